@@ -1,0 +1,115 @@
+#include "text/codec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <mutex>
+
+namespace tessik {
+namespace {
+
+// iconv descriptors are reused; a conversion resets the state first.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts input; on an invalid or unconvertible sequence, appends
+  // `replacement` and skips `skip(rest)` bytes of input.
+  template <typename Skip>
+  std::string Convert(std::string_view input, std::string_view replacement, Skip skip) {
+    std::lock_guard lock(mutex_);
+    std::string out;
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) return std::string(input);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    out.reserve(input.size() * 3 / 2 + 8);
+    char* in = const_cast<char*>(input.data());
+    size_t inLeft = input.size();
+    char buffer[4096];
+    while (inLeft > 0) {
+      char* outPtr = buffer;
+      size_t outLeft = sizeof buffer;
+      size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+      out.append(buffer, outPtr - buffer);
+      if (rc != static_cast<size_t>(-1)) continue;
+      if (errno == E2BIG) continue;
+      // EILSEQ or EINVAL (truncated sequence at the end): replace and go on.
+      out.append(replacement);
+      size_t n = skip(std::string_view(in, inLeft));
+      in += n;
+      inLeft -= n;
+      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    }
+    char* outPtr = buffer;
+    size_t outLeft = sizeof buffer;
+    iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(buffer, outPtr - buffer);
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+  std::mutex mutex_;
+};
+
+size_t Utf8SequenceLength(std::string_view s) {
+  auto c = static_cast<unsigned char>(s[0]);
+  size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  if (n > s.size()) return 1;
+  for (size_t i = 1; i < n; ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 1;
+  return n;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  static Converter converter("UTF-8", "CP932");
+  // A bad lead byte takes only itself; a lead byte with a bad trail byte takes
+  // the pair unless the trail is ASCII, which starts the next character.
+  return converter.Convert(cp932, "\xEF\xBF\xBD", [](std::string_view rest) -> size_t {
+    auto c = static_cast<unsigned char>(rest[0]);
+    if (IsCp932LeadByte(c) && rest.size() > 1 && static_cast<unsigned char>(rest[1]) >= 0x40) return 2;
+    return 1;
+  });
+}
+
+std::string Utf8ToCp932(std::string_view utf8) {
+  static Converter converter("CP932", "UTF-8");
+  return converter.Convert(utf8, "?", Utf8SequenceLength);
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) { ++i; continue; }
+    size_t n;
+    unsigned min;
+    unsigned cp;
+    if ((c & 0xE0) == 0xC0) { n = 2; min = 0x80; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { n = 3; min = 0x800; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { n = 4; min = 0x10000; cp = c & 0x07; }
+    else return false;
+    if (i + n > bytes.size()) return false;
+    for (size_t k = 1; k < n; ++k) {
+      auto t = static_cast<unsigned char>(bytes[i + k]);
+      if ((t & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (t & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string DiskNameToCp932(std::string_view diskName) {
+  if (IsValidUtf8(diskName)) return Utf8ToCp932(diskName);
+  return std::string(diskName);
+}
+
+}  // namespace tessik
