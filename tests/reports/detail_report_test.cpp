@@ -1,0 +1,36 @@
+#include "reports/detail_report.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "reports/report_file.h"
+#include "support/temp_dir.h"
+#include "text/codec.h"
+
+namespace tessik {
+namespace {
+
+TEST(DetailReport, LinesAreTheFixedColumns) {
+  std::vector<DetailRow> rows = {
+      {"MES_01.LOG", Sjis(">雑談室 "), "97/01/23", "01-02-03 04:05", "12345", "*3KB"},
+      {Sjis("PATIO\\日記 MES_01.LOG"), std::string(45, 'x'), Sjis("(不明)"), "01/02/03 04:05:06", "7", "0"},
+  };
+  auto lines = DetailReportLines("F1234", MakeDateTime(2001, 2, 3, 4, 5, 6), 0, rows);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "F1234 -01-02-03 04:05- :" + Sjis("ﾌｧｲﾙ名順"));
+  EXPECT_EQ(lines[2], "MES_01.LOG            " + Sjis(">雑談室 ") + std::string(41 - 8, ' ') + " 97/01/23 " +
+                          "01-02-03 04:05    12345  *3KB");
+  EXPECT_EQ(lines[2].size(), 102u);  // 14-byte stamps end under the heading
+  EXPECT_EQ(lines[3], Sjis("日記 MES_01.LOG") + std::string(21 - 15, ' ') + " " + std::string(41, 'x') + " " +
+                          Sjis("(不明)") + "   01/02/03 04:05:06        7     0");
+}
+
+TEST(DetailReport, SavedWithCrLfAndNothingLeftOnFailure) {
+  testing::TempDir dir;
+  WriteReportFile(dir / "r.txt", {"a", "b"});
+  EXPECT_EQ(testing::ReadBytes(dir / "r.txt"), "a\r\nb\r\n");
+  EXPECT_THROW(WriteReportFile(dir / "missing/r.txt", {"a"}), Error);
+}
+
+}  // namespace
+}  // namespace tessik
