@@ -1,0 +1,63 @@
+#pragma once
+// The analysis of one room log: every complete article (header line, date line,
+// body, end line) with its number, date and size, and what a compaction of the
+// log would leave: the first room header line and one copy of each article.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/date_time.h"
+#include "platform/file_system.h"
+
+namespace tessik {
+
+struct ArticleRecord {
+  int32_t Number = 0;
+  DateTime Date;
+  int64_t Size = 0;  // every line of the article with its CR LF
+};
+
+inline constexpr int32_t kLowestNumberStart = 65001;
+inline constexpr DateTime kEarliestDateStart = MakeDateTime(2085, 12, 31);
+inline constexpr DateTime kLatestDateStart = MakeDateTime(1985, 4, 1);
+inline constexpr int64_t kUnknownClusterSize = 32768;
+
+struct LogAnalysis {
+  // From the file's directory entry and volume, filled by AnalyseLog.
+  std::string FilePath;  // native
+  int64_t FileSize = 0;
+  DateTime TimeStamp;
+  int64_t ClusterSize = kUnknownClusterSize;
+
+  // From the scan.
+  int64_t LineCount = 0;
+  int64_t ArticleCount = 0;  // article header lines that started an article
+  int32_t LowestNumber = kLowestNumberStart;
+  int32_t HighestNumber = 0;
+  DateTime EarliestDate = kEarliestDateStart;
+  DateTime LatestDate = kLatestDateStart;
+  int64_t FirstHeaderBytes = 0;        // first room header line + CR LF; 0 without one
+  std::vector<ArticleRecord> Articles;  // complete articles by number, exact duplicates removed
+  int64_t ArticleBytes = 0;
+  bool Irregular = false;  // articles out of number order, or exact duplicates
+};
+
+// The size of the log after a compaction.
+inline int64_t RetainedBytes(const LogAnalysis& analysis) {
+  return analysis.FirstHeaderBytes + analysis.ArticleBytes;
+}
+
+// Scans the log at nativePath and sets the scan fields of analysis (the others
+// stay as they are). Throws Error when the file cannot be read, or when an
+// article date line holds no valid date (the text names the file and the line).
+void ScanArticles(const std::string& nativePath, LogAnalysis& analysis);
+
+// The allocation unit of the volume holding path, in bytes; 32768 when unknown.
+int64_t ClusterSizeOf(const FileSystem& fs, const std::string& nativePath);
+
+// The whole analysis of one log: directory entry, cluster size and scan.
+// Throws Error when the file is missing or cannot be read.
+LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath);
+
+}  // namespace tessik

@@ -1,0 +1,28 @@
+#pragma once
+// The room header of a log: the heading line the host writes for a conference
+// room (or a PATIO room), which names the room and carries the date of the
+// log's last compaction.
+
+#include <string>
+#include <string_view>
+
+namespace tessik {
+
+// The first room header line of the log at nativePath, or empty when the path
+// is empty, the file does not exist or it holds no header. The PATIO form of the
+// header counts only for a log inside a PATIO folder. Reading stops at the
+// first header. Throws Error when the file exists but cannot be read.
+std::string FindRoomHeader(const std::string& nativePath);
+
+// The room name of a header line: everything after "MES(nn):" up to and
+// including the blank before the date; empty when the line has no blank.
+std::string RoomNameFromHeader(std::string_view header);
+
+// The "yy/mm/dd" just before the final " -" of a header line (for a four-digit
+// year, its last two digits); empty for a line too short to hold one.
+std::string CompactionDateOf(std::string_view header);
+
+// The text shown for a log without a room header: "(不明)".
+const std::string& UnknownCompactionDate();
+
+}  // namespace tessik

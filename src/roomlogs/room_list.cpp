@@ -1,0 +1,48 @@
+#include "roomlogs/room_list.h"
+
+#include "roomlogs/room_header.h"
+#include "text/text_compare.h"
+
+namespace tessik {
+namespace {
+
+RoomLogEntry RowOf(const std::string& forumFolder, const DirEntry& file) {
+  RoomLogEntry row;
+  row.FileName = UpperAscii(file.name);
+  row.Path = JoinPath(forumFolder, file.diskName);
+  row.Modified = file.modified;
+  row.Size = file.size;
+  std::string header = FindRoomHeader(row.Path);
+  if (header.empty()) {
+    row.LastCompaction = UnknownCompactionDate();
+  } else {
+    row.RoomName = ">" + RoomNameFromHeader(header);
+    row.LastCompaction = CompactionDateOf(header);
+  }
+  row.LastUpdate = FormatYyMmDd(file.modified);
+  return row;
+}
+
+}  // namespace
+
+void AppendRoomLogFiles(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows) {
+  for (const char* pattern : {"MES_??.LOG", "AR_?????.LOG"})
+    for (const DirEntry& file : fs.ListFiles(forumFolder, pattern)) rows.push_back(RowOf(forumFolder, file));
+}
+
+std::vector<RoomLogEntry> ListRoomLogFiles(const FileSystem& fs, const std::string& forumFolder) {
+  std::vector<RoomLogEntry> rows;
+  AppendRoomLogFiles(fs, forumFolder, rows);
+  return rows;
+}
+
+std::vector<RoomLogEntry> BuildRoomList(const FileSystem& fs, const std::string& forumFolder, RoomSortKey key,
+                                        bool descending) {
+  std::vector<RoomLogEntry> rows = ListRoomLogFiles(fs, forumFolder);
+  ApplyMesIndexNames(fs, forumFolder, rows);
+  ApplyArlistTitles(fs, forumFolder, rows);
+  SortRoomList(rows, key, descending);
+  return rows;
+}
+
+}  // namespace tessik

@@ -1,0 +1,42 @@
+// The two orders of the room list.
+
+#include <algorithm>
+
+#include "roomlogs/room_header.h"
+#include "roomlogs/room_list.h"
+#include "text/text_compare.h"
+
+namespace tessik {
+namespace {
+
+int Directed(int result, bool descending) { return descending ? -result : result; }
+
+// "yy/mm/dd" with its century in front, so that 99/12/31 comes before 00/01/01.
+std::string WithCentury(std::string_view date) {
+  return (LeadingInteger(date.substr(0, 2)) > 86 ? "19" : "20") + std::string(date);
+}
+
+}  // namespace
+
+int CompareByFileName(const RoomLogEntry& a, const RoomLogEntry& b, bool descending) {
+  std::string nameA = UpperAscii(a.FileName), nameB = UpperAscii(b.FileName);
+  if (nameA.starts_with("ME") && nameB.starts_with("AR")) return -1;
+  if (nameB.starts_with("ME") && nameA.starts_with("AR")) return 1;
+  return Directed(CompareNoCase(nameA, nameB), descending);
+}
+
+int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, bool descending) {
+  const std::string& unknown = UnknownCompactionDate();
+  bool unknownA = a.LastCompaction == unknown, unknownB = b.LastCompaction == unknown;
+  if (unknownA || unknownB) return unknownA == unknownB ? 0 : (unknownA ? -1 : 1);
+  return Directed(CompareNoCase(WithCentury(a.LastCompaction), WithCentury(b.LastCompaction)), descending);
+}
+
+void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, bool descending) {
+  auto compare = key == RoomSortKey::FileName ? CompareByFileName : CompareByCompactionDate;
+  std::stable_sort(rows.begin(), rows.end(), [&](const RoomLogEntry& a, const RoomLogEntry& b) {
+    return compare(a, b, descending) < 0;
+  });
+}
+
+}  // namespace tessik

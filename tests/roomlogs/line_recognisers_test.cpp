@@ -1,0 +1,161 @@
+#include "roomlogs/line_recognisers.h"
+
+#include <gtest/gtest.h>
+
+#include "text/codec.h"
+
+namespace tessik {
+namespace {
+
+struct HeaderCase {
+  std::string line;
+  bool twoDigit, fullYear, patio;
+};
+
+TEST(LineRecognisers, RoomAndPatioHeaders) {
+  const HeaderCase cases[] = {
+      {"- MES(01):abcdef 99/12/31 -", false, false, false},  // 27 bytes
+      {"- MES(01):abcdefg 99/12/31 -", true, false, false},  // 28 bytes
+      {"- MES(1): General room 99/12/31 -", true, false, false},
+      {"- MES(1): General room 1999/12/31 -", false, true, false},
+      {"- MES(1): General room 99/12/3a -", false, false, false},
+      {"- MES(1): General room 99/1x/31 -", false, false, false},
+      {"- MES(1): General room 19x9/12/31 -", false, false, false},
+      {"- MES(1): General room 99/12/3" + Sjis("１") + " -", false, false, false},
+      {"- MES(1): General room 99/12/31-", false, false, false},
+      {"- MES(1): General room 99-12-31 -", false, false, false},
+      {"- room):  marker later MES(01 99/12/31 -", true, false, false},  // any order
+      {"- MES(01) General room.... 99/12/31 -", false, false, false},    // no "):"
+      {"- MEX(01): General room... 99/12/31 -", false, false, false},
+      {"-- MES(01): General room.. 99/12/31 -", false, false, false},
+      {" - MES(01): General room.. 99/12/31 -", false, false, true},
+      {" Patio room 99/12/31 -", false, false, true},
+      {" Patio room  99/12/31 -", false, false, false},  // two blanks before the date
+      {"Patio room 99/12/31 -", false, false, false},
+      {" a 99/12/31 -", false, false, true},  // 13 bytes, the shortest
+      {"  99/12/31 -", false, false, false},
+      {" " + Sjis("部屋") + " 99/12/31 -", false, false, true},
+      {" Patio room 1999/12/31 -", false, false, false},
+      {"", false, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsRoomHeaderLine(c.line), c.twoDigit) << c.line;
+    EXPECT_EQ(IsRoomHeaderLineFullYear(c.line), c.fullYear) << c.line;
+    EXPECT_EQ(IsPatioHeaderLine(c.line), c.patio) << c.line;
+  }
+}
+
+TEST(LineRecognisers, ArticleDateLines) {
+  const struct {
+    std::string line;
+    std::string text;  // empty when rejected
+  } cases[] = {
+      {"( 5)   97/01/23 12:34", "97/01/23 12:34:00"},
+      {"(15)   00/12/31 23:59 and anything after", "00/12/31 23:59:00"},
+      {"(1 )   97/01/23 12:34", ""},
+      {"(a5)   97/01/23 12:34", ""},
+      {"( 5)   97/01/23 12:3", ""},  // 20 bytes
+      {"( 5)  97/01/23 12:34 ", ""},
+      {"( 5)   97/01/23 12.34", ""},
+      {"( 5)   97-01-23 12:34", ""},
+      {"( 5)" + Sjis("　") + " 97/01/23 12:34", ""},
+      {"( 5)   97/13/45 99:99", "97/13/45 99:99:00"},  // the digits are not judged here
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsArticleDateLine(c.line), !c.text.empty()) << c.line;
+    EXPECT_EQ(ArticleDateText(c.line), c.text) << c.line;
+  }
+}
+
+struct Fields {
+  std::string number, userId, handle, title;
+  bool operator==(const Fields&) const = default;
+};
+
+Fields SplitLong(std::string_view line, bool& accepted) {
+  Fields f{"-", "-", "-", "-"};
+  accepted = SplitArticleHeaderLine(line, f.number, f.userId, f.handle, f.title);
+  return f;
+}
+
+Fields SplitShort(std::string_view line, bool& accepted) {
+  Fields f{"-", "-", "-", "-"};
+  accepted = SplitShortArticleHeaderLine(line, f.number, f.userId, f.handle, f.title);
+  return f;
+}
+
+TEST(LineRecognisers, ArticleHeaderLines) {
+  const Fields untouched{"-", "-", "-", "-"};
+  const struct {
+    std::string line;
+    Fields fields;  // untouched when rejected
+  } cases[] = {
+      {"00123/00045 ABC12345  Handle           Title text", {"00123", "ABC12345", "Handle", "Title text"}},
+      {"00123/00045 ABC12345  Handle           T", {"00123", "ABC12345", "Handle", "T"}},  // 40 bytes
+      {"00123/00045 ABC12345  Handle           ", untouched},                               // 39 bytes
+      {"00123/00045 ********  Handle           Title", {"00123", "********", "Handle", "Title"}},
+      {"00123/00045 *******A  Handle           Title", untouched},
+      {"00123/00045 abc12345  Handle           Title", untouched},
+      {"00123/00045 AB123456  Handle           Title", untouched},
+      {"00123/00045 ABC1234X  Handle           Title", untouched},
+      {"00123/00045 ABC12345 Handle            Title", untouched},
+      {"0012/300045 ABC12345  Handle           Title", untouched},
+      {"00123/0004  ABC12345  Handle           Title", untouched},
+      // A handle running into the title column gives its tail to the title.
+      {"00123/00045 ABC12345  Handle Longname17 Title", {"00123", "ABC12345", "Handle Longname1", "Longname17 Title"}},
+      {"00123/00045 ABC12345  ABCDEFGHIJKLMNOPQ Title", {"00123", "ABC12345", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ Title"}},
+      {"00123/00045 ABC12345  " + Sjis("ハンドル") + "\t       " + Sjis("題名"),
+       {"00123", "ABC12345", Sjis("ハンドル"), Sjis("題名")}},
+  };
+  for (const auto& c : cases) {
+    bool accepted = false;
+    EXPECT_EQ(SplitLong(c.line, accepted), c.fields) << c.line;
+    EXPECT_EQ(accepted, c.fields != untouched) << c.line;
+    EXPECT_EQ(IsArticleHeaderLine(c.line), accepted) << c.line;
+    EXPECT_FALSE(IsShortArticleHeaderLine(c.line)) << c.line;
+  }
+}
+
+TEST(LineRecognisers, ShortArticleHeaderLines) {
+  const Fields untouched{"-", "-", "-", "-"};
+  const struct {
+    std::string line;
+    Fields fields;
+  } cases[] = {
+      {"123/045   ABC12345  Handle            Title", {"123", "ABC12345", "Handle", "Title"}},
+      {"123/045   ********  Handle           Title.", {"123", "********", "Handle", "Title."}},
+      {"123/045   ABC12345  Handle Longname17 Title", {"123", "ABC12345", "Handle Longname1", "Title"}},
+      {"123/045   ABC12345  ABCDEFGHIJKLMNOPQRTitle", {"123", "ABC12345", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQRTitle"}},
+      {"123/045   ABC12345  Handle            T", untouched},  // 39 bytes
+      {"123/045  ABC12345  Handle            Title", untouched},
+      {"123/045   abc12345  Handle            Title", untouched},
+      {"12a/045   ABC12345  Handle            Title", untouched},
+  };
+  for (const auto& c : cases) {
+    bool accepted = false;
+    EXPECT_EQ(SplitShort(c.line, accepted), c.fields) << c.line;
+    EXPECT_EQ(accepted, c.fields != untouched) << c.line;
+    EXPECT_FALSE(IsArticleHeaderLine(c.line)) << c.line;
+  }
+}
+
+// Every prefix of lines that are nearly of every kind: nothing reads past the line.
+TEST(LineRecognisers, AnyBytesAreSafe) {
+  const std::string lines[] = {
+      "- MES(01): General room 1999/12/31 -", " Patio 99/12/31 -", "( 5)   97/01/23 12:34",
+      "00123/00045 ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ", "123/045   ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+      std::string(64, ' '), std::string(64, '\xFF'),
+  };
+  std::string out;
+  for (const auto& line : lines)
+    for (size_t n = 0; n <= line.size(); ++n) {
+      std::string_view part(line.data(), n);
+      IsRoomHeaderLine(part), IsRoomHeaderLineFullYear(part), IsPatioHeaderLine(part);
+      IsArticleDateLine(part), ArticleDateText(part);
+      SplitArticleHeaderLine(part, out, out, out, out), SplitShortArticleHeaderLine(part, out, out, out, out);
+    }
+}
+
+}  // namespace
+}  // namespace tessik

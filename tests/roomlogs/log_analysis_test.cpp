@@ -1,0 +1,190 @@
+#include "roomlogs/log_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+#include "text/codec.h"
+#include "text/format.h"
+
+namespace tessik {
+namespace {
+
+const std::string kRoomHeader = "- MES(01): General room 99/12/31 -";
+
+std::string Line(std::string_view text) { return std::string(text) + "\r\n"; }
+
+std::string HeaderLine(int number) { return Format("%05d/00000 ABC12345  %-16s Title %d", number, "Handle", number); }
+std::string DateLine(std::string_view date) { return "( 1)   " + std::string(date); }
+std::string Body(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += Line(Sjis("本文の行 ") + std::to_string(i));
+  return text;
+}
+const std::string kEndLine = Line(" \b");
+
+// A complete article; the bytes it takes in the log are its length.
+std::string Article(int number, std::string_view date, int bodyLines = 2) {
+  return Line(HeaderLine(number)) + Line(DateLine(date)) + Body(bodyLines) + kEndLine;
+}
+
+LogAnalysis Scan(const std::string& bytes) {
+  testing::TempDir dir;
+  testing::WriteBytes(dir / "MES_01.LOG", bytes);
+  LogAnalysis analysis;
+  ScanArticles(dir / "MES_01.LOG", analysis);
+  return analysis;
+}
+
+std::vector<int> Numbers(const LogAnalysis& a) {
+  std::vector<int> numbers;
+  for (const auto& record : a.Articles) numbers.push_back(record.Number);
+  return numbers;
+}
+
+int64_t Size(const std::string& bytes) { return static_cast<int64_t>(bytes.size()); }
+
+TEST(ArticleScan, CompactedLog) {
+  const std::string a1 = Article(1, "97/01/23 12:34"), a2 = Article(2, "97/02/01 08:00", 0),
+                    a3 = Article(3, "98/03/04 05:06", 5);
+  const std::string log = Line(kRoomHeader) + a1 + a2 + a3;
+  const LogAnalysis a = Scan(log);
+  EXPECT_EQ(a.LineCount, 1 + 5 + 3 + 8);
+  EXPECT_EQ(a.ArticleCount, 3);
+  EXPECT_EQ(a.LowestNumber, 1);
+  EXPECT_EQ(a.HighestNumber, 3);
+  EXPECT_EQ(a.EarliestDate, MakeDateTime(1997, 1, 23, 12, 34));
+  EXPECT_EQ(a.LatestDate, MakeDateTime(1998, 3, 4, 5, 6));
+  EXPECT_EQ(a.FirstHeaderBytes, Size(kRoomHeader) + 2);
+  ASSERT_EQ(Numbers(a), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(a.Articles[2].Size, Size(a3));
+  EXPECT_EQ(a.Articles[2].Date, MakeDateTime(1998, 3, 4, 5, 6));
+  EXPECT_EQ(a.ArticleBytes, Size(a1 + a2 + a3));
+  EXPECT_EQ(RetainedBytes(a), Size(log));
+  EXPECT_FALSE(a.Irregular);
+}
+
+TEST(ArticleScan, DuplicatesAndOrder) {
+  const std::string a1 = Article(1, "97/01/23 12:34"), a2 = Article(2, "97/02/01 08:00"),
+                    a1Later = Article(1, "97/01/24 00:00", 3);
+  const struct {
+    std::string log;
+    std::vector<int> numbers;
+    int64_t articleBytes;
+    bool irregular;
+  } cases[] = {
+      {a1 + a2 + a1, {1, 2}, Size(a1 + a2), true},                      // exact duplicate at the end
+      {a1 + a1Later, {1, 1}, Size(a1 + a1Later), true},                 // same number, another date
+      {a2 + a1, {1, 2}, Size(a1 + a2), true},                           // out of order
+      {a1 + a1Later + a1 + a1Later, {1, 1}, Size(a1 + a1Later), true},  // duplicates not side by side
+      {a1 + a2, {1, 2}, Size(a1 + a2), false},
+  };
+  for (const auto& c : cases) {
+    const LogAnalysis a = Scan(c.log);
+    EXPECT_EQ(Numbers(a), c.numbers);
+    EXPECT_EQ(a.ArticleBytes, c.articleBytes);
+    EXPECT_EQ(a.Irregular, c.irregular);
+    EXPECT_EQ(a.FirstHeaderBytes, 0);
+  }
+}
+
+TEST(ArticleScan, IncompleteArticlesAndOddLines) {
+  const std::string a1 = Article(1, "97/01/23 12:34"), a2 = Article(2, "97/02/01 08:00");
+  const std::string a1Open = Line(HeaderLine(1)) + Line(DateLine("97/01/23 12:34")) + Body(2);
+  const std::string patio = " Patio room 98/01/02 -";
+  const std::string shortHeader = "123/045   ABC12345  Handle            Title";
+  const std::string high1 = Article(70000, "97/01/01 00:00"), high2 = Article(70001, "97/01/01 00:00");
+  std::string lfOnly = a1;
+  for (size_t at; (at = lfOnly.find("\r\n")) != std::string::npos;) lfOnly.erase(at, 1);
+  const struct {
+    const char* what;
+    std::string log;
+    int64_t lines, articleCount;
+    std::vector<int> numbers;
+    int32_t lowest, highest;
+    int64_t articleBytes, firstHeaderBytes;
+  } cases[] = {
+      {"header without date line", Line(HeaderLine(5)) + Line(HeaderLine(6)) + Line(DateLine("97/01/01 00:00")) +
+       Body(1) + kEndLine, 5, 1, {}, 5, 5, 0, 0},
+      {"article without end line", a1Open + a2, 9, 1, {1}, 1, 1, Size(a1Open + a2), 0},
+      {"open at the end", a1 + a1Open, 9, 2, {1}, 1, 1, Size(a1), 0},
+      {"numbers above the start", high1 + high2, 10, 2, {70000, 70001}, 65001, 70001, Size(high1 + high2), 0},
+      {"short header form", Line(shortHeader) + Line(DateLine("97/01/01 00:00")) + kEndLine, 3, 1, {123}, 123, 123,
+       Size(shortHeader) + 2 + 23 + 4, 0},
+      {"1A ends the log", a1 + "\x1A" + a2, 5, 1, {1}, 1, 1, Size(a1), 0},
+      {"LF-only: one line", lfOnly, 1, 1, {}, 1, 1, 0, 0},
+      {"header after the articles, any form", a1 + Line(patio) + Line(kRoomHeader), 7, 1, {1}, 1, 1, Size(a1),
+       Size(patio) + 2},
+      {"header inside an article is body", Line(HeaderLine(1)) + Line(DateLine("97/01/01 00:00")) +
+       Line(kRoomHeader) + kEndLine + Line(kRoomHeader), 5, 1, {1}, 1, 1, Size(HeaderLine(1)) + 2 + 23 +
+       Size(kRoomHeader) + 2 + 4, Size(kRoomHeader) + 2},
+      {"header line after an article header", Line(HeaderLine(1)) + Line(kRoomHeader), 2, 1, {}, 1, 1, 0,
+       Size(kRoomHeader) + 2},
+  };
+  for (const auto& c : cases) {
+    const LogAnalysis a = Scan(c.log);
+    EXPECT_EQ(a.LineCount, c.lines) << c.what;
+    EXPECT_EQ(a.ArticleCount, c.articleCount) << c.what;
+    EXPECT_EQ(Numbers(a), c.numbers) << c.what;
+    EXPECT_EQ(a.LowestNumber, c.lowest) << c.what;
+    EXPECT_EQ(a.HighestNumber, c.highest) << c.what;
+    EXPECT_EQ(a.ArticleBytes, c.articleBytes) << c.what;
+    EXPECT_EQ(a.FirstHeaderBytes, c.firstHeaderBytes) << c.what;
+  }
+}
+
+TEST(ArticleScan, DatesTakeTheirCenturyAndStartValuesStay) {
+  LogAnalysis a = Scan(Article(1, "86/12/31 23:59") + Article(2, "87/01/01 00:00") + Article(3, "00/02/29 10:00"));
+  EXPECT_EQ(a.EarliestDate, MakeDateTime(1987, 1, 1));
+  EXPECT_EQ(a.LatestDate, MakeDateTime(2086, 12, 31, 23, 59));
+
+  a = Scan(Line(HeaderLine(1)) + Line("not a date"));
+  EXPECT_EQ(a.EarliestDate, MakeDateTime(2085, 12, 31));
+  EXPECT_EQ(a.LatestDate, MakeDateTime(1985, 4, 1));
+}
+
+TEST(ArticleScan, InvalidDateNamesFileAndLine) {
+  testing::TempDir dir;
+  const std::string path = dir / "会議室/MES_01.LOG";
+  for (const char* date : {"97/13/01 12:00", "97/00/10 10:10", "97/02/29 12:00", "97/04/31 12:00",
+                           "97/01/01 24:00", "97/01/01 12:60"}) {
+    testing::WriteBytes(path, Line(kRoomHeader) + Line(HeaderLine(1)) + Line(DateLine(date)) + kEndLine);
+    LogAnalysis a;
+    try {
+      ScanArticles(path, a);
+      ADD_FAILURE() << date;
+    } catch (const Error& e) {
+      EXPECT_EQ(e.what(), DiskNameToCp932(path) + Sjis(" の 3 行目: 発言の日付が正しくありません")) << date;
+    }
+  }
+}
+
+TEST(ArticleScan, ScanningAgainStartsAfresh) {
+  LogAnalysis a = Scan(Line(kRoomHeader) + Article(1, "97/01/01 00:00") + Article(1, "97/01/01 00:00"));
+  testing::TempDir dir;
+  testing::WriteBytes(dir / "log", Article(7, "99/01/01 00:00"));
+  ScanArticles(dir / "log", a);
+  EXPECT_EQ(a.LineCount, 5);
+  EXPECT_EQ(Numbers(a), std::vector<int>{7});
+  EXPECT_EQ(a.LowestNumber, 7);
+  EXPECT_EQ(a.FirstHeaderBytes, 0);
+  EXPECT_FALSE(a.Irregular);
+  EXPECT_THROW(ScanArticles(dir / "missing", a), Error);
+}
+
+TEST(LogAnalysis, AnalysesFileEntryAndVolume) {
+  testing::TempDir dir;
+  const std::string log = Line(kRoomHeader) + Article(1, "97/01/01 00:00");
+  testing::WriteBytes(dir / "MES_01.LOG", log, MakeDateTime(2024, 5, 6, 7, 8, 10));
+  const LogAnalysis a = AnalyseLog(LocalFileSystem(), dir / "MES_01.LOG");
+  EXPECT_EQ(a.FilePath, dir / "MES_01.LOG");
+  EXPECT_EQ(a.FileSize, Size(log));
+  EXPECT_EQ(a.TimeStamp, MakeDateTime(2024, 5, 6, 7, 8, 10));
+  EXPECT_GT(a.ClusterSize, 0);
+  EXPECT_EQ(a.ArticleCount, 1);
+  EXPECT_THROW(AnalyseLog(LocalFileSystem(), dir / "MES_02.LOG"), Error);
+  EXPECT_EQ(ClusterSizeOf(LocalFileSystem(), dir / "none/none"), 32768);
+}
+
+}  // namespace
+}  // namespace tessik

@@ -1,0 +1,58 @@
+#include "roomlogs/room_header.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+#include "text/codec.h"
+
+namespace tessik {
+namespace {
+
+TEST(RoomHeader, NameAndCompactionDate) {
+  const struct {
+    std::string header, name, date;
+  } cases[] = {
+      {"- MES(01):General room 99/12/31 -", "General room ", "99/12/31"},
+      {"- MES(01): General  room  1999/12/31 -", " General  room  ", "99/12/31"},
+      {"- MES(01):" + Sjis("雑談の部屋") + " 04/02/29 -", Sjis("雑談の部屋") + " ", "04/02/29"},
+      {" Patio room 99/12/31 -", "room ", "99/12/31"},  // no "MES(": from byte 8
+      {"- MES(01):x99/12/31 -", "", "99/12/31"},       // the last blank lies before the name
+      {"-", "", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoomNameFromHeader(c.header), c.name) << c.header;
+    EXPECT_EQ(CompactionDateOf(c.header), c.date) << c.header;
+  }
+}
+
+TEST(RoomHeader, FoundFirstAndOnlyInItsFormsAndFolders) {
+  testing::TempDir dir;
+  const std::string header = "- MES(01): General room 99/12/31 -";
+  const std::string patio = " Patio room 98/01/02 -";
+  const std::string article = "00001/00000 ABC12345  Handle           Title\r\n";
+  const struct {
+    std::string relative, bytes, found;
+  } cases[] = {
+      {"FORUM/MES_01.LOG", article + header + "\r\n- MES(02): Second 00/01/01 -\r\n", header},
+      {"FORUM/MES_02.LOG", article + "- MES(01): Full year room 2001/02/03 -\r\n", "- MES(01): Full year room 2001/02/03 -"},
+      {"FORUM/MES_03.LOG", patio + "\r\n" + header + "\r\n", header},
+      {"PATIO/ALICE/MES_01.LOG", patio + "\r\n" + header + "\r\n", patio},
+      {"patio/bob/mes_01.log", patio + "\r\n", patio},
+      {"FORUM/MES_04.LOG", article + "\x1A" + header + "\r\n", ""},
+      {"FORUM/MES_05.LOG", "first\n" + header + "\n", ""},  // LF-only: one long line
+      {"FORUM/MES_06.LOG", article + header, header},        // a last line without its CR
+      {"FORUM/MES_07.LOG", "", ""},
+  };
+  for (const auto& c : cases) {
+    testing::WriteBytes(dir / c.relative, c.bytes);
+    EXPECT_EQ(FindRoomHeader(dir / c.relative), c.found) << c.relative;
+  }
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_99.LOG"), "");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM"), "");
+  EXPECT_EQ(FindRoomHeader(""), "");
+}
+
+}  // namespace
+}  // namespace tessik
