@@ -1,0 +1,221 @@
+#include "app/settings_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/file_system.h"
+#include "platform/read_only_file.h"
+#include "text/codec.h"
+#include "text/text_compare.h"
+#include "text/text_lines.h"
+
+namespace tessik {
+namespace {
+
+constexpr std::string_view kFileName = "Tessik.INI";
+
+// The lines of a profile file, with the section and key lookups of the
+// platform's profile functions.
+class ProfileText {
+ public:
+  explicit ProfileText(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const {
+    auto at = FindKey(section, key);
+    if (!at) return std::nullopt;
+    return Unquoted(Trimmed(ValueOf(lines_[*at])));
+  }
+
+  void Set(std::string_view section, std::string_view key, std::string_view value) {
+    std::string line = std::string(key) + "=" + std::string(value);
+    if (auto at = FindKey(section, key)) {
+      lines_[*at] = line;
+      return;
+    }
+    if (auto header = FindSection(section)) {
+      lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(EndOfSection(*header)), line);
+      return;
+    }
+    if (!lines_.empty() && !Trimmed(lines_.back()).empty()) lines_.emplace_back();
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.push_back(line);
+  }
+
+  std::string Bytes() const {
+    std::string bytes;
+    for (const auto& line : lines_) bytes += line + "\r\n";
+    return bytes;
+  }
+
+ private:
+  static std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+  }
+
+  static std::string Unquoted(std::string_view text) {
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+      text = text.substr(1, text.size() - 2);
+    return std::string(text);
+  }
+
+  // The section's name when the line is a section header.
+  static std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trimmed(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trimmed(line.substr(1, close - 1));
+  }
+
+  static std::string_view KeyOf(std::string_view line) {
+    size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view() : Trimmed(line.substr(0, equals));
+  }
+
+  static std::string_view ValueOf(std::string_view line) { return line.substr(line.find('=') + 1); }
+
+  std::optional<size_t> FindSection(std::string_view section) const {
+    for (size_t i = 0; i < lines_.size(); ++i)
+      if (auto name = SectionName(lines_[i]); name && EqualsNoCase(*name, section)) return i;
+    return std::nullopt;
+  }
+
+  // After the section's last line that is not blank.
+  size_t EndOfSection(size_t header) const {
+    size_t end = header + 1;
+    for (size_t i = header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i)
+      if (!Trimmed(lines_[i]).empty()) end = i + 1;
+    return end;
+  }
+
+  std::optional<size_t> FindKey(std::string_view section, std::string_view key) const {
+    auto header = FindSection(section);
+    if (!header) return std::nullopt;
+    for (size_t i = *header + 1; i < lines_.size() && !SectionName(lines_[i]); ++i) {
+      std::string_view name = KeyOf(lines_[i]);
+      if (!name.empty() && EqualsNoCase(name, key)) return i;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::string> lines_;
+};
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+int64_t IntegerOr(const std::optional<std::string>& text, int64_t fallback) {
+  long long value = 0;
+  return text && ParseInteger(*text, value) ? value : fallback;
+}
+
+// A line break inside the value would end it and start a line of its own.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (char c : text)
+    if (c != '\r' && c != '\n') line += c;
+  return line;
+}
+
+[[noreturn]] void ThrowCannotWrite(const std::string& path) {
+  static const std::string kCannotWrite = Sjis(" に書き込めません");
+  throw Error(DiskNameToCp932(path) + kCannotWrite);
+}
+
+mode_t NewFileMode(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Replaces the file whole: the new bytes go to a temporary file in the same
+// folder, which is then renamed over the old one.
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  std::filesystem::path target(path);
+  std::error_code ignored;
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
+  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) ThrowCannotWrite(path);
+  bool written = WriteAll(fd, bytes) && ::fchmod(fd, NewFileMode(path)) == 0 && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    ThrowCannotWrite(path);
+  }
+}
+
+}  // namespace
+
+AppSettings ReadSettings(const std::string& path) {
+  AppSettings settings;
+  std::vector<std::string> lines;
+  try {
+    lines = ReadTextLines(path);
+  } catch (const Error&) {
+    return settings;
+  }
+  ProfileText profile(std::move(lines));
+  settings.top = IntegerOr(profile.Get("POS", "TOP"), settings.top);
+  settings.left = IntegerOr(profile.Get("POS", "LEFT"), settings.left);
+  settings.personal = profile.Get("LOGFOLDER", "PERSONAL").value_or(settings.personal);
+  return settings;
+}
+
+void WriteSettings(const std::string& path, const AppSettings& settings) {
+  std::vector<std::string> lines;
+  if (Exists(path)) {
+    // Other sections and keys are kept, so a file that cannot be read is not
+    // overwritten either.
+    try {
+      lines = ReadTextLines(path);
+    } catch (const Error&) {
+      ThrowCannotWrite(path);
+    }
+  }
+  ProfileText profile(std::move(lines));
+  profile.Set("POS", "TOP", std::to_string(settings.top));
+  profile.Set("POS", "LEFT", std::to_string(settings.left));
+  profile.Set("LOGFOLDER", "PERSONAL", OneLine(settings.personal));
+  ReplaceFile(path, profile.Bytes());
+}
+
+std::string SettingsFilePath(const std::string& executableFolder) {
+  std::string folder = executableFolder.empty() ? std::string("./") : AsFolder(executableFolder);
+  if (::access(folder.c_str(), W_OK) == 0) return JoinPath(folder, kFileName);
+  std::string config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
+    config = xdg;
+  else if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+    config = JoinPath(home, ".config");
+  else
+    return JoinPath(folder, kFileName);
+  return JoinPath(JoinPath(config, "Tessik"), kFileName);
+}
+
+}  // namespace tessik

@@ -1,0 +1,35 @@
+#pragma once
+// The program's settings file "Tessik.INI": a Windows profile file in
+// Shift-JIS with CR LF line ends, holding the main window's position and the
+// personal log folder:
+//   [POS]        TOP=<integer>  LEFT=<integer>
+//   [LOGFOLDER]  PERSONAL=<folder text>
+
+#include <cstdint>
+#include <string>
+
+namespace tessik {
+
+struct AppSettings {
+  int64_t top = 0;
+  int64_t left = 0;
+  std::string personal;  // the personal log folder field's text (CP932), stored as typed
+};
+
+// The settings in the file at path (native). A missing or unreadable file, a
+// missing key or a value that is not an integer gives the default. Section
+// and key names are found without regard to case.
+AppSettings ReadSettings(const std::string& path);
+
+// Writes the three values, keeping every other section and key of the file.
+// The file is replaced whole through a temporary file in the same folder, so
+// a failed write leaves the old file as it was; it throws Error with the text
+// "<path> に書き込めません".
+void WriteSettings(const std::string& path, const AppSettings& settings);
+
+// "Tessik.INI" beside the executable when that folder (native, "/" at the
+// end or not) can be written, else in $XDG_CONFIG_HOME/Tessik/ (by default
+// ~/.config/Tessik/).
+std::string SettingsFilePath(const std::string& executableFolder);
+
+}  // namespace tessik

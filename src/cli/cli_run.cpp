@@ -1,0 +1,90 @@
+#include "cli/cli_run.h"
+
+#include <exception>
+#include <fstream>
+#include <memory>
+
+#include "cli/cli_platform.h"
+#include "cli/subcommands.h"
+#include "platform/errors.h"
+#include "text/codec.h"
+
+#ifndef TESSIK_VERSION
+#define TESSIK_VERSION "0"
+#endif
+
+namespace tessik {
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+
+int RunSubcommand(const Subcommand& subcommand, const CliOptions& options, std::ostream& out) {
+  std::ofstream file;
+  if (options.outputPath) {
+    file.open(*options.outputPath, std::ios::binary | std::ios::trunc);
+    if (!file) throw Error(DiskNameToCp932(*options.outputPath) + Sjis(" に書き込めません"));
+  }
+  std::ostream& target = options.outputPath ? static_cast<std::ostream&>(file) : out;
+  auto platform = MakeCommandPlatform(options);
+  int status = subcommand.run({options, options.arguments, platform->Get(), target});
+  target.flush();
+  if (!target) throw Error(Sjis("出力に書き込めません"));
+  return status;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  std::string text =
+      "使い方: tessik-cli [オプション] <サブコマンド> [引数]\n"
+      "\n"
+      "サブコマンド:\n";
+  for (const auto& subcommand : Subcommands()) {
+    std::string line = "  " + std::string(subcommand.name) + " " + std::string(subcommand.synopsis);
+    text += line + "\n      " + std::string(subcommand.summary) + "\n";
+  }
+  text +=
+      "\n"
+      "オプション (どこに置いてもかまいません):\n"
+      "  --host DIR            Tarvello 97本体フォルダ (Global.Dat と FLIST.DAT のあるフォルダ)\n"
+      "  --log-folder DIR      ログフォルダ (指定しなければ Global.Dat の共有ログフォルダ)\n"
+      "  --cluster-size N      クラスタサイズ (バイト)\n"
+      "  --now \"yyyy/mm/dd hh:nn:ss\"  現在日時として使う日時\n"
+      "  -o FILE               出力先のファイル\n"
+      "  --help                この説明\n"
+      "  --version             版\n";
+  return text;
+}
+
+int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  try {
+    CliOptions options = ParseCommandLine(words);
+    if (options.help) {
+      out << UsageText();
+      return kSuccess;
+    }
+    if (options.version) {
+      out << "tessik-cli " TESSIK_VERSION "\n";
+      return kSuccess;
+    }
+    if (options.subcommand.empty()) throw UsageError("サブコマンドがありません");
+    const Subcommand* subcommand = FindSubcommand(options.subcommand);
+    if (!subcommand) throw UsageError("知らないサブコマンドです: " + options.subcommand);
+    return RunSubcommand(*subcommand, options, out);
+  } catch (const UsageError& e) {
+    err << "tessik-cli: " << e.what() << "\n\n" << UsageText();
+    return kUsage;
+  } catch (const Error& e) {
+    err << "tessik-cli: " << Cp932ToUtf8(e.what()) << "\n";
+    return kFailure;
+  } catch (const AlreadyReported&) {
+    return kFailure;
+  } catch (const std::exception& e) {
+    err << "tessik-cli: " << e.what() << "\n";
+    return kFailure;
+  }
+}
+
+}  // namespace tessik

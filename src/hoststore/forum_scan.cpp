@@ -1,0 +1,68 @@
+#include "hoststore/forum_scan.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "hoststore/forum_names.h"
+#include "hoststore/host_text.h"
+#include "platform/read_only_file.h"
+
+namespace tessik {
+namespace {
+
+constexpr std::string_view kRoomLogPattern = "Mes_??.LOG";
+
+// The host's own folders of the log folder, which are never forums.
+bool IsHostFolderName(std::string_view goCommand) {
+  static constexpr std::array<std::string_view, 11> kNames = {
+      "BBS", "DAILY", "FLASH", "FORUM", "HP", "NEW", "PATIO", "MAIL", "PROFILE", ".", ".."};
+  return std::find(kNames.begin(), kNames.end(), goCommand) != kNames.end();
+}
+
+bool HoldsRoomLogs(const FileSystem& files, const std::string& parent, const DirEntry& folder) {
+  return files.HasFile(AsFolder(JoinPath(parent, folder.diskName)), kRoomLogPattern);
+}
+
+void AddForums(const FileSystem& files, const std::string& logFolder, std::vector<ForumEntry>& entries) {
+  for (const auto& folder : files.ListFolders(logFolder, "*.")) {
+    std::string goCommand = CapitalsOf(folder.name);
+    if (IsHostFolderName(goCommand) || !HoldsRoomLogs(files, logFolder, folder)) continue;
+    entries.push_back({.GoCommand = goCommand, .Name = {}, .Checked = false});
+  }
+}
+
+void AddPatios(const FileSystem& files, const std::string& logFolder, std::vector<ForumEntry>& entries) {
+  std::string patioFolder = files.FindEntry(logFolder, "PATIO");
+  if (patioFolder.empty()) return;
+  patioFolder = AsFolder(patioFolder);
+  for (const auto& folder : files.ListFolders(patioFolder, "*."))
+    if (HoldsRoomLogs(files, patioFolder, folder))
+      entries.push_back({.GoCommand = "PATIO", .Name = folder.name, .Checked = false});
+}
+
+// PATIO entries keep their folder names: those build the PATIO's folder.
+void NameForums(const std::vector<std::string>& flistLines, std::vector<ForumEntry>& entries) {
+  for (auto& entry : entries) {
+    if (IsPatio(entry)) continue;
+    if (auto name = FindForumName(flistLines, entry.GoCommand)) entry.Name = std::move(*name);
+  }
+}
+
+}  // namespace
+
+std::vector<ForumEntry> ScanForums(const FileSystem& files, const std::string& logFolder,
+                                   const std::string& hostFolder, bool ascending) {
+  std::vector<ForumEntry> entries;
+  if (logFolder.empty()) return entries;
+  AddForums(files, logFolder, entries);
+  AddPatios(files, logFolder, entries);
+  std::string flist = hostFolder.empty() ? std::string() : files.FindFile(hostFolder, "FLIST.DAT");
+  if (!flist.empty()) {
+    NameForums(ReadTextLines(flist), entries);
+    SortForumEntries(entries, ascending);
+  }
+  return entries;
+}
+
+}  // namespace tessik

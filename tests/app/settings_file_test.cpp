@@ -1,0 +1,97 @@
+#include "app/settings_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+#include "text/codec.h"
+
+namespace tessik {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(Settings, MissingFileGivesTheDefaults) {
+  TempDir dir;
+  AppSettings settings = ReadSettings(dir / "Tessik.INI");
+  EXPECT_EQ(settings.top, 0);
+  EXPECT_EQ(settings.left, 0);
+  EXPECT_EQ(settings.personal, "");
+}
+
+TEST(Settings, WritesBothSectionsInShiftJisWithCrLfAndReadsThemBack) {
+  TempDir dir;
+  AppSettings written{.top = -20, .left = 1300, .personal = Sjis("D:\\ログ")};
+  WriteSettings(dir / "Tessik.INI", written);
+  EXPECT_EQ(ReadBytes(dir / "Tessik.INI"),
+            "[POS]\r\nTOP=-20\r\nLEFT=1300\r\n\r\n[LOGFOLDER]\r\nPERSONAL=" + Sjis("D:\\ログ") + "\r\n");
+  AppSettings read = ReadSettings(dir / "Tessik.INI");
+  EXPECT_EQ(read.top, -20);
+  EXPECT_EQ(read.left, 1300);
+  EXPECT_EQ(read.personal, written.personal);
+}
+
+TEST(Settings, ValueThatIsNotAnIntegerGivesTheDefault) {
+  struct Case {
+    std::string value;
+    int64_t top;
+  } cases[] = {
+      {"15", 15}, {" 15 ", 15}, {"-3", -3}, {"+7", 7}, {"abc", 0}, {"12abc", 0}, {"", 0}, {"0x10", 0},
+      {"99999999999999999999", 0},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    WriteBytes(dir / "Tessik.INI", "[POS]\r\nTOP=" + c.value + "\r\nLEFT=4\r\n");
+    AppSettings settings = ReadSettings(dir / "Tessik.INI");
+    EXPECT_EQ(settings.top, c.top) << c.value;
+    EXPECT_EQ(settings.left, 4);
+  }
+}
+
+TEST(Settings, NamesAreFoundWithoutRegardToCaseAndOtherKeysAreKept) {
+  TempDir dir;
+  WriteBytes(dir / "Tessik.INI",
+             "[pos]\nTop = 5\nWIDTH=100\n\n[Other]\nA=1\n[logfolder]\npersonal=\"C:\\My Logs\"\n");
+  AppSettings settings = ReadSettings(dir / "Tessik.INI");
+  EXPECT_EQ(settings.top, 5);
+  EXPECT_EQ(settings.left, 0);
+  EXPECT_EQ(settings.personal, "C:\\My Logs");
+
+  WriteSettings(dir / "Tessik.INI", {.top = 1, .left = 2, .personal = "E:\\LOG"});
+  EXPECT_EQ(ReadBytes(dir / "Tessik.INI"),
+            "[pos]\r\nTOP=1\r\nWIDTH=100\r\nLEFT=2\r\n\r\n[Other]\r\nA=1\r\n[logfolder]\r\nPERSONAL=E:\\LOG\r\n");
+}
+
+TEST(Settings, FailedWriteThrowsAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Tessik.INI/occupied");  // a folder where the file would go
+  try {
+    WriteSettings(dir / "Tessik.INI", {});
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), dir / "Tessik.INI" + Sjis(" に書き込めません"));
+  }
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(Settings, LivesBesideTheExecutableOrInTheConfigurationFolder) {
+  TempDir dir;
+  EXPECT_EQ(SettingsFilePath(dir.path()), dir / "Tessik.INI");
+  std::string previous = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  EXPECT_EQ(SettingsFilePath(dir / "no-such-folder"), dir / "config/Tessik/Tessik.INI");
+  ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+
+  WriteSettings(dir / "config/Tessik/Tessik.INI", {.top = 3, .left = 0, .personal = ""});
+  EXPECT_EQ(ReadSettings(dir / "config/Tessik/Tessik.INI").top, 3);
+}
+
+}  // namespace
+}  // namespace tessik

@@ -1,0 +1,39 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+namespace tessik {
+namespace {
+
+TEST(CliOptions, CommonOptionsStandAnywhere) {
+  CliOptions options = ParseCommandLine({"--descending", "--host", "/h", "forums", "--now=2000/01/02 03:04:05",
+                                         "-o", "out.txt", "--cluster-size", "4096", "--log-folder=/l"});
+  EXPECT_EQ(options.subcommand, "forums");
+  EXPECT_EQ(options.arguments, std::vector<std::string>{"--descending"});
+  EXPECT_EQ(options.hostFolder, "/h");
+  EXPECT_EQ(options.logFolder, "/l");
+  EXPECT_EQ(options.outputPath, "out.txt");
+  EXPECT_EQ(options.clusterSize, 4096);
+  EXPECT_EQ(options.now, MakeDateTime(2000, 1, 2, 3, 4, 5));
+}
+
+TEST(CliOptions, DoubleDashEndsTheCommonOptions) {
+  CliOptions options = ParseCommandLine({"--", "--help", "x"});
+  EXPECT_FALSE(options.help);
+  EXPECT_EQ(options.subcommand, "--help");
+  EXPECT_EQ(options.arguments, std::vector<std::string>{"x"});
+}
+
+TEST(CliOptions, BadValuesAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"forums", "--host"},
+      {"--cluster-size", "0"},
+      {"--cluster-size", "4k"},
+      {"--now", "2000/13/01 00:00:00"},
+      {"--help=yes"},
+  };
+  for (const auto& words : cases) EXPECT_THROW(ParseCommandLine(words), UsageError) << words.front();
+}
+
+}  // namespace
+}  // namespace tessik

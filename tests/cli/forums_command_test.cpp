@@ -1,0 +1,121 @@
+// tessik-cli forums, run as a process.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+#include "text/codec.h"
+
+namespace tessik {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+struct ProcessResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class ForumsCommandTest : public ::testing::Test {
+ protected:
+  ForumsCommandTest() {
+    std::string log = dir / "log/";
+    WriteBytes(dir / "host/Global.Dat", std::string("\0\0", 2) + static_cast<char>(log.size()) + log);
+    WriteBytes(dir / "host/FLIST.DAT", Sjis("ＦＸＹＺフォーラム（FXYZ） nifty:FXYZ\r\nFXY Another name\r\n"));
+    WriteBytes(dir / "log/fxyz/MES_01.LOG", "");
+    WriteBytes(dir / "log/FXY/MES_01.LOG", "");
+    WriteBytes(dir / "log/PATIO/日記/MES_01.LOG", "");
+  }
+
+  ProcessResult Cli(const std::vector<std::string>& words) {
+    std::string command = Quoted(TESSIK_CLI_PATH);
+    for (const auto& word : words) command += " " + Quoted(word);
+    command += " >" + Quoted(dir / "stdout") + " 2>" + Quoted(dir / "stderr") + " </dev/null";
+    int raw = std::system(command.c_str());
+    ProcessResult run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadBytes(dir / "stdout");
+    run.err = ReadBytes(dir / "stderr");
+    return run;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ForumsCommandTest, ListsTheForumsOfTheHostsLogFolder) {
+  ProcessResult run = Cli({"forums", "--host", dir / "host"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "FXY          FXY Another name\n"
+            "FXYZ         ＦＸＹＺフォーラム（FXYZ） \n"
+            "PATIO        日記\n");
+  EXPECT_EQ(run.err, "");
+
+  run = Cli({"--descending", "--host=" + dir / "host", "forums"});
+  EXPECT_EQ(run.out,
+            "PATIO        日記\n"
+            "FXYZ         ＦＸＹＺフォーラム（FXYZ） \n"
+            "FXY          FXY Another name\n");
+}
+
+TEST_F(ForumsCommandTest, LogFolderAloneHasNoForumNames) {
+  ProcessResult run = Cli({"forums", "--log-folder", dir / "log"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "FXY          \nFXYZ         \nPATIO        日記\n");
+
+  WriteBytes(dir / "other/FLIST.DAT", "FXY from other host\r\n");
+  run = Cli({"forums", "--log-folder", dir / "log", "--host", dir / "other", "-o", dir / "list.txt"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(dir / "list.txt"), "FXY          FXY from other host\nFXYZ         \nPATIO        日記\n");
+}
+
+TEST_F(ForumsCommandTest, FailuresExitWithOneAndTheProgramsMessage) {
+  ProcessResult run = Cli({"forums", "--host", dir / "log"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("指定されたTarvello 97本体フォルダにGlobal.Datが見つかりません"), std::string::npos) << run.err;
+
+  run = Cli({"forums"});  // nothing registered on this machine
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Tarvello 97本体フォルダが見つかりません"), std::string::npos) << run.err;
+
+  run = Cli({"forums", "--log-folder", dir / "missing"});
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(ForumsCommandTest, UsageErrorsExitWithTwoAndTheUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"nonsense"}, {"forums", "--bogus"}, {"forums", "--host"}, {"--cluster-size", "x", "forums"},
+  };
+  for (const auto& words : cases) {
+    ProcessResult run = Cli(words);
+    EXPECT_EQ(run.status, 2) << (words.empty() ? "" : words.front());
+    EXPECT_NE(run.err.find("tessik-cli [オプション]"), std::string::npos);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(ForumsCommandTest, HelpAndVersionSucceed) {
+  ProcessResult help = Cli({"forums", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("forums [--descending]"), std::string::npos);
+  ProcessResult version = Cli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("tessik-cli ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tessik
