@@ -1,4 +1,4 @@
-#include "reports/detail_report.h"
+#include "reports/detail_list_report.h"
 
 #include "reports/detail_sort.h"
 #include "reports/report_headings.h"
@@ -15,7 +15,7 @@ std::string_view WithoutPatioPrefix(std::string_view label) {
 
 }  // namespace
 
-std::vector<std::string> DetailReportLines(const std::string& caption, const DateTime& now, int sortKey,
+std::vector<std::string> DetailListReportLines(const std::string& caption, const DateTime& now, int sortKey,
                                            const std::vector<DetailRow>& rows) {
   std::vector<std::string> lines;
   lines.reserve(rows.size() + 2);

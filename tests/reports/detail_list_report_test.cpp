@@ -1,4 +1,4 @@
-#include "reports/detail_report.h"
+#include "reports/detail_list_report.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(DetailReport, LinesAreTheFixedColumns) {
       {"MES_01.LOG", Sjis(">雑談室 "), "97/01/23", "01-02-03 04:05", "12345", "*3KB"},
       {Sjis("PATIO\\日記 MES_01.LOG"), std::string(45, 'x'), Sjis("(不明)"), "01/02/03 04:05:06", "7", "0"},
   };
-  auto lines = DetailReportLines("F1234", MakeDateTime(2001, 2, 3, 4, 5, 6), 0, rows);
+  auto lines = DetailListReportLines("F1234", MakeDateTime(2001, 2, 3, 4, 5, 6), 0, rows);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "F1234 -01-02-03 04:05- :" + Sjis("ﾌｧｲﾙ名順"));
   EXPECT_EQ(lines[2], "MES_01.LOG            " + Sjis(">雑談室 ") + std::string(41 - 8, ' ') + " 97/01/23 " +

@@ -1,0 +1,95 @@
+#include "reports/detail_collection.h"
+
+#include <cerrno>
+
+#include "platform/errors.h"
+#include "reports/forum_logs.h"
+#include "reports/gain.h"
+#include "reports/room_lookups.h"
+#include "roomlogs/log_analysis.h"
+#include "roomlogs/room_header.h"
+#include "text/codec.h"
+#include "text/text_compare.h"
+
+namespace tessik {
+namespace {
+
+using NameLookup = std::string (*)(const std::vector<std::string>&, std::string_view);
+
+bool PassesDirectoryTests(const DirEntry& log, const DetailConditions& conditions) {
+  if (conditions.sizeEnabled && log.size < conditions.minSizeBytes - 1) return false;
+  if (conditions.dateEnabled && log.modified < conditions.updatedSince) return false;
+  return true;
+}
+
+}  // namespace
+
+int64_t MeasureRetainedBytes(const std::string& nativePath) {
+  LogAnalysis analysis;
+  ScanArticles(nativePath, analysis);
+  return RetainedBytes(analysis);
+}
+
+std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::string& currentForum,
+                                           const std::vector<RoomLogEntry>& rooms, const ProgressCallback& progress) {
+  static const std::string collecting = Sjis("のﾛｸﾞﾌｧｲﾙの詳細情報を取得中 ");
+  static const std::string reading = Sjis("を読み込み中");
+  std::vector<DetailRow> rows;
+  rows.reserve(rooms.size());
+  Progress state{currentForum + collecting, 0, rooms.size()};
+  for (const auto& room : rooms) {
+    if (progress) {
+      state.status = currentForum + collecting + ":" + room.FileName + reading;
+      progress(state);
+    }
+    auto entry = fs.Stat(room.Path);
+    if (!entry || entry->isFolder) ThrowFileError(ENOENT, room.Path);
+    int64_t clusterSize = ClusterSizeOf(fs, room.Path);
+    DetailRow row{room.FileName, room.RoomName, room.LastCompaction, FormatYyMmDdDashHhNn(entry->modified),
+                  std::to_string(entry->size), {}};
+    row.Gain = FormatGain(entry->size, MeasureRetainedBytes(room.Path), clusterSize);
+    rows.push_back(std::move(row));
+    ++state.done;
+  }
+  return rows;
+}
+
+DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::string& logFolder,
+                                            const std::vector<ForumEntry>& forums, const DetailConditions& conditions,
+                                            const ProgressCallback& progress) {
+  static const std::string collecting = Sjis("の情報を収集中... :");
+  DetailCollection result;
+  std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
+  Progress state;
+  for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
+
+  auto collect = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs, const std::vector<std::string>& nameLines,
+                     NameLookup findName, int64_t clusterSize) {
+    for (const auto& log : logs) {
+      if (progress) {
+        state.status = forum.relativeFolder + collecting + UpperAscii(log.name);
+        progress(state);
+      }
+      ++state.done;
+      if (!PassesDirectoryTests(log, conditions)) continue;
+      std::string path = JoinPath(forum.folder, log.diskName);
+      int64_t retained = MeasureRetainedBytes(path);
+      if (conditions.gainEnabled && log.size - retained < conditions.minGainBytes) continue;
+      std::string header = FindRoomHeader(path);
+      std::string name = findName(nameLines, log.name);
+      result.rows.push_back(DetailRow{forum.relativeFolder + " " + log.name, BulkRoomName(name, header),
+                                      header.empty() ? UnknownCompactionDate() : CompactionDateOf(header),
+                                      FormatYyMmDdHhNnSs(log.modified), std::to_string(log.size),
+                                      FormatGain(log.size, retained, clusterSize)});
+    }
+  };
+  for (const auto& forum : checked) {
+    result.caption += forum.relativeFolder + " ";
+    int64_t clusterSize = ClusterSizeOf(fs, forum.folder);
+    collect(forum, forum.roomLogs, ReadForumFileLines(fs, forum.folder, "MES.LOG"), FindIndexRoomName, clusterSize);
+    collect(forum, forum.archives, ReadForumFileLines(fs, forum.folder, "ARLIST.DAT"), FindArlistTitle, clusterSize);
+  }
+  return result;
+}
+
+}  // namespace tessik

@@ -1,0 +1,32 @@
+#include "reports/forum_logs.h"
+
+#include "platform/read_only_file.h"
+
+namespace tessik {
+
+std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,
+                                            const std::vector<ForumEntry>& forums) {
+  std::vector<ForumLogs> result;
+  for (const auto& entry : forums) {
+    if (!entry.Checked) continue;
+    ForumLogs logs;
+    logs.relativeFolder = RelativeFolder(entry);
+    std::string folder = fs.Resolve(logFolder, logs.relativeFolder);
+    if (!folder.empty()) {
+      logs.folder = AsFolder(folder);
+      logs.roomLogs = fs.ListFiles(logs.folder, "MES_??.LOG");
+      logs.archives = fs.ListFiles(logs.folder, "AR_?????.LOG");
+    }
+    result.push_back(std::move(logs));
+  }
+  return result;
+}
+
+std::vector<std::string> ReadForumFileLines(const FileSystem& fs, const std::string& folder, const char* name) {
+  if (folder.empty()) return {};
+  std::string path = fs.FindFile(folder, name);
+  if (path.empty()) return {};
+  return ReadTextLines(path);
+}
+
+}  // namespace tessik
