@@ -1,5 +1,6 @@
 #include "cli/cli_platform.h"
 
+#include "platform/cluster_size_override.h"
 #include "platform/linux_services.h"
 
 namespace tessik {
@@ -7,9 +8,10 @@ namespace {
 
 class LocalPlatform final : public CommandPlatform {
  public:
-  explicit LocalPlatform(std::unique_ptr<Clock> clock)
+  LocalPlatform(std::unique_ptr<Clock> clock, std::unique_ptr<FileSystem> files)
       : clock_(std::move(clock)),
-        platform_{LocalFileSystem(), registry_, shortcuts_, paths_, notifier_, *clock_} {}
+        files_(std::move(files)),
+        platform_{files_ ? *files_ : LocalFileSystem(), registry_, shortcuts_, paths_, notifier_, *clock_} {}
   const Platform& Get() const override { return platform_; }
 
  private:
@@ -18,6 +20,7 @@ class LocalPlatform final : public CommandPlatform {
   NativePathsOnly paths_;
   ConsoleNotifier notifier_;
   std::unique_ptr<Clock> clock_;
+  std::unique_ptr<FileSystem> files_;  // set when --cluster-size is given
   Platform platform_;
 };
 
@@ -29,7 +32,9 @@ std::unique_ptr<CommandPlatform> MakeCommandPlatform(const CliOptions& options) 
     clock = std::make_unique<FixedClock>(*options.now);
   else
     clock = std::make_unique<SystemClock>();
-  return std::make_unique<LocalPlatform>(std::move(clock));
+  std::unique_ptr<FileSystem> files;
+  if (options.clusterSize) files = std::make_unique<ClusterSizeOverride>(LocalFileSystem(), *options.clusterSize);
+  return std::make_unique<LocalPlatform>(std::move(clock), std::move(files));
 }
 
 }  // namespace tessik

@@ -1,7 +1,6 @@
 #include "cli/cli_run.h"
 
 #include <exception>
-#include <fstream>
 #include <memory>
 
 #include "cli/cli_platform.h"
@@ -21,16 +20,10 @@ constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 
 int RunSubcommand(const Subcommand& subcommand, const CliOptions& options, std::ostream& out) {
-  std::ofstream file;
-  if (options.outputPath) {
-    file.open(*options.outputPath, std::ios::binary | std::ios::trunc);
-    if (!file) throw Error(DiskNameToCp932(*options.outputPath) + Sjis(" に書き込めません"));
-  }
-  std::ostream& target = options.outputPath ? static_cast<std::ostream&>(file) : out;
   auto platform = MakeCommandPlatform(options);
-  int status = subcommand.run({options, options.arguments, platform->Get(), target});
-  target.flush();
-  if (!target) throw Error(Sjis("出力に書き込めません"));
+  int status = subcommand.run({options, options.arguments, platform->Get(), out});
+  out.flush();
+  if (!out) throw Error(Sjis("出力に書き込めません"));
   return status;
 }
 

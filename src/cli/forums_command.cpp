@@ -1,6 +1,7 @@
 // tessik-cli forums [--descending]: the forum list of the log folder, one
 // entry a line, "%-12s %s" of GoCommand and name.
 
+#include "cli/command_output.h"
 #include "cli/store_folders.h"
 #include "cli/subcommands.h"
 #include "hoststore/forum_scan.h"
@@ -17,8 +18,9 @@ int RunForumsCommand(const CommandContext& context) {
   }
   StoreFolders folders = FindStoreFolders(context);
   auto entries = ScanForums(context.platform.files, folders.logFolder, folders.hostFolder, ascending);
-  for (const auto& entry : entries)
-    context.out << Cp932ToUtf8(Format("%-12s %s", entry.GoCommand.c_str(), entry.Name.c_str())) << '\n';
+  std::vector<std::string> lines;
+  for (const auto& entry : entries) lines.push_back(Format("%-12s %s", entry.GoCommand.c_str(), entry.Name.c_str()));
+  EmitLines(context, lines);
   return 0;
 }
 

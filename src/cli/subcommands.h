@@ -23,5 +23,10 @@ const Subcommand* FindSubcommand(std::string_view name);
 
 // The subcommands' Run functions, one file each.
 int RunForumsCommand(const CommandContext& context);
+int RunRoomsCommand(const CommandContext& context);
+int RunDetailCommand(const CommandContext& context);
+int RunCompactionReportCommand(const CommandContext& context);
+int RunDetailsCommand(const CommandContext& context);
+int RunDetailsByConditionsCommand(const CommandContext& context);
 
 }  // namespace tessik

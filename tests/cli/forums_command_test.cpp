@@ -1,11 +1,8 @@
 // tessik-cli forums, run as a process.
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
+#include "cli_process.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 
@@ -15,18 +12,6 @@ namespace {
 using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
-
-struct ProcessResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 class ForumsCommandTest : public ::testing::Test {
  protected:
@@ -39,17 +24,7 @@ class ForumsCommandTest : public ::testing::Test {
     WriteBytes(dir / "log/PATIO/日記/MES_01.LOG", "");
   }
 
-  ProcessResult Cli(const std::vector<std::string>& words) {
-    std::string command = Quoted(TESSIK_CLI_PATH);
-    for (const auto& word : words) command += " " + Quoted(word);
-    command += " >" + Quoted(dir / "stdout") + " 2>" + Quoted(dir / "stderr") + " </dev/null";
-    int raw = std::system(command.c_str());
-    ProcessResult run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadBytes(dir / "stdout");
-    run.err = ReadBytes(dir / "stderr");
-    return run;
-  }
+  ProcessResult Cli(const std::vector<std::string>& words) { return RunCli(dir, words); }
 
   TempDir dir;
 };
@@ -79,7 +54,7 @@ TEST_F(ForumsCommandTest, LogFolderAloneHasNoForumNames) {
   run = Cli({"forums", "--log-folder", dir / "log", "--host", dir / "other", "-o", dir / "list.txt"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(ReadBytes(dir / "list.txt"), "FXY          FXY from other host\nFXYZ         \nPATIO        日記\n");
+  EXPECT_EQ(ReadBytes(dir / "list.txt"), Sjis("FXY          FXY from other host\r\nFXYZ         \r\nPATIO        日記\r\n"));
 }
 
 TEST_F(ForumsCommandTest, FailuresExitWithOneAndTheProgramsMessage) {

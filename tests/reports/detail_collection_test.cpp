@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/log_builder.h"
+#include "platform/cluster_size_override.h"
 #include "platform/errors.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
@@ -16,12 +17,7 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 // A file system whose volumes all have 4096-byte clusters.
-class SmallClusters final : public FileSystem {
- public:
-  std::vector<DirEntry> ListFolder(const std::string& folder) const override { return LocalFileSystem().ListFolder(folder); }
-  std::optional<DirEntry> Stat(const std::string& path) const override { return LocalFileSystem().Stat(path); }
-  int64_t ClusterSize(const std::string&) const override { return 4096; }
-};
+ClusterSizeOverride SmallClusters() { return ClusterSizeOverride(LocalFileSystem(), 4096); }
 
 // A compacted log (header + 2 articles) and the same log with a duplicate.
 struct Logs {

@@ -1,0 +1,38 @@
+#include "cli/command_output.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "reports/report_file.h"
+#include "text/codec.h"
+
+namespace tessik {
+
+void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines) {
+  if (context.options.outputPath) {
+    WriteReportFile(*context.options.outputPath, cp932Lines);
+    return;
+  }
+  for (const auto& line : cp932Lines) context.out << Cp932ToUtf8(line) << '\n';
+}
+
+ProgressCallback TerminalProgress() {
+  if (!isatty(STDERR_FILENO)) return {};
+  // Redrawn at most ten times a second, and cleared after the last log.
+  auto last = std::make_shared<std::chrono::steady_clock::time_point>();
+  return [last](const Progress& progress) {
+    auto now = std::chrono::steady_clock::now();
+    bool final = progress.done + 1 >= progress.total;
+    if (!final && now - *last < std::chrono::milliseconds(100)) return;
+    *last = now;
+    std::string status = Cp932ToUtf8(progress.status);
+    std::fprintf(stderr, "\r\033[K%zu/%zu %s", progress.done + 1, progress.total, status.c_str());
+    if (final) std::fprintf(stderr, "\r\033[K");
+    std::fflush(stderr);
+  };
+}
+
+}  // namespace tessik

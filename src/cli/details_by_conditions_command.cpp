@@ -1,0 +1,69 @@
+// tessik-cli details-by-conditions (FORUM...|--all) [--min-gain BYTES]
+// [--updated-since yyyy/mm/dd] [--min-size-kb KB] [--sort KEY] [--descending]
+// [-o FILE]: the detail list of every room log of the checked forums that
+// meets the conditions.
+
+#include "cli/argument_reader.h"
+#include "cli/command_output.h"
+#include "cli/forum_arguments.h"
+#include "cli/sort_arguments.h"
+#include "cli/subcommands.h"
+#include "platform/errors.h"
+#include "reports/detail_collection.h"
+#include "reports/detail_list_report.h"
+#include "reports/detail_sort.h"
+#include "reports/report_messages.h"
+#include "text/text_compare.h"
+
+namespace tessik {
+namespace {
+
+int64_t ReadInteger(ArgumentReader& reader, std::string_view option, const std::string& text) {
+  long long value = 0;
+  if (!ParseInteger(text, value)) reader.Fail(std::string(option) + " は整数です: " + text);
+  return value;
+}
+
+}  // namespace
+
+int RunDetailsByConditionsCommand(const CommandContext& context) {
+  ArgumentReader reader(context.arguments, "details-by-conditions");
+  bool all = reader.Flag("--all");
+  DetailConditions conditions;
+  if (auto gain = reader.Value("--min-gain")) {
+    conditions.gainEnabled = true;
+    conditions.minGainBytes = ReadInteger(reader, "--min-gain", *gain);
+  }
+  if (auto since = reader.Value("--updated-since")) {
+    conditions.dateEnabled = true;
+    if (!ParseDateTime(*since, conditions.updatedSince) || since->size() != 10)
+      reader.Fail("--updated-since は yyyy/mm/dd です: " + *since);
+  }
+  if (auto size = reader.Value("--min-size-kb")) {
+    conditions.sizeEnabled = true;
+    conditions.minSizeBytes = ReadInteger(reader, "--min-size-kb", *size) * 1024;
+  }
+  std::optional<int> key = ReadDetailSortKey(reader);
+  bool descending = reader.Flag("--descending");
+  auto words = reader.Positionals();
+  if (words.empty() && !all) reader.Fail("フォーラムか --all を指定してください");
+
+  StoreFolders folders = FindStoreFolders(context);
+  auto forums = LoadForums(context, folders);
+  CheckForumArguments(forums, words, all);
+  bool anyChecked = false;
+  for (const auto& forum : forums) anyChecked = anyChecked || forum.Checked;
+  if (!anyChecked) throw Error(NoForumCheckedMessage());
+  if (!conditions.AnyEnabled()) throw Error(NoConditionMessage());
+
+  DetailCollection collection =
+      CollectDetailsByConditions(context.platform.files, folders.logFolder, forums, conditions, TerminalProgress());
+  SortDetailRows(collection.rows, kSortByFile, false);
+  int finalKey = key.value_or(kSortByFile);
+  if (key || descending) SortDetailRows(collection.rows, finalKey, descending);
+  EmitLines(context,
+            DetailListReportLines(collection.caption, context.platform.clock.Now(), finalKey, collection.rows));
+  return 0;
+}
+
+}  // namespace tessik

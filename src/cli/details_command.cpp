@@ -1,0 +1,41 @@
+// tessik-cli details FORUM [--room-sort file|compaction] [--room-descending]
+// [--sort KEY] [--descending] [-o FILE]: the detail list of every room of a
+// forum, sorted and saved as the detail list window saves it.
+
+#include "cli/argument_reader.h"
+#include "cli/command_output.h"
+#include "cli/forum_arguments.h"
+#include "cli/sort_arguments.h"
+#include "cli/subcommands.h"
+#include "reports/detail_collection.h"
+#include "reports/detail_list_report.h"
+#include "reports/detail_sort.h"
+
+namespace tessik {
+
+int RunDetailsCommand(const CommandContext& context) {
+  ArgumentReader reader(context.arguments, "details");
+  RoomSortKey roomKey = ReadRoomSortKey(reader, "--room-sort");
+  bool roomDescending = reader.Flag("--room-descending");
+  std::optional<int> key = ReadDetailSortKey(reader);
+  bool descending = reader.Flag("--descending");
+  auto words = reader.Positionals();
+  if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
+
+  StoreFolders folders = FindStoreFolders(context);
+  auto forums = LoadForums(context, folders);
+  const ForumEntry& forum = FindForumArgument(forums, words[0]);
+  const FileSystem& files = context.platform.files;
+  auto rooms = BuildRoomList(files, ForumFolder(context, folders, forum), roomKey, roomDescending);
+  if (rooms.empty()) return 0;  // the window shows no list for a forum without logs
+
+  std::string caption = RelativeFolder(forum);
+  auto rows = CollectForumDetails(files, caption, rooms, TerminalProgress());
+  SortDetailRows(rows, kSortByFile, false);
+  int finalKey = key.value_or(kSortByFile);
+  if (key || descending) SortDetailRows(rows, finalKey, descending);
+  EmitLines(context, DetailListReportLines(caption, context.platform.clock.Now(), finalKey, rows));
+  return 0;
+}
+
+}  // namespace tessik

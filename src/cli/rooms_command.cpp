@@ -1,0 +1,28 @@
+// tessik-cli rooms FORUM [--sort file|compaction] [--descending] [-o FILE]:
+// the room list of a forum, saved as the window's "名前を付けて保存" saves it.
+
+#include "cli/argument_reader.h"
+#include "cli/command_output.h"
+#include "cli/forum_arguments.h"
+#include "cli/sort_arguments.h"
+#include "cli/subcommands.h"
+#include "reports/compaction_reports.h"
+
+namespace tessik {
+
+int RunRoomsCommand(const CommandContext& context) {
+  ArgumentReader reader(context.arguments, "rooms");
+  RoomSortKey key = ReadRoomSortKey(reader, "--sort");
+  bool descending = reader.Flag("--descending");
+  auto words = reader.Positionals();
+  if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
+
+  StoreFolders folders = FindStoreFolders(context);
+  auto forums = LoadForums(context, folders);
+  const ForumEntry& forum = FindForumArgument(forums, words[0]);
+  auto rooms = BuildRoomList(context.platform.files, ForumFolder(context, folders, forum), key, descending);
+  EmitLines(context, RoomListReportLines(RelativeFolder(forum), rooms));
+  return 0;
+}
+
+}  // namespace tessik

@@ -1,0 +1,22 @@
+#pragma once
+// A file system that answers one fixed allocation unit for every volume (the
+// command's --cluster-size, tests), and is otherwise the one it wraps.
+
+#include "platform/file_system.h"
+
+namespace tessik {
+
+class ClusterSizeOverride final : public FileSystem {
+ public:
+  ClusterSizeOverride(const FileSystem& base, int64_t clusterSize) : base_(base), clusterSize_(clusterSize) {}
+
+  std::vector<DirEntry> ListFolder(const std::string& folder) const override { return base_.ListFolder(folder); }
+  std::optional<DirEntry> Stat(const std::string& path) const override { return base_.Stat(path); }
+  int64_t ClusterSize(const std::string&) const override { return clusterSize_; }
+
+ private:
+  const FileSystem& base_;
+  int64_t clusterSize_;
+};
+
+}  // namespace tessik

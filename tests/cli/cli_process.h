@@ -1,0 +1,20 @@
+#pragma once
+// Runs tessik-cli as a process, with its standard output and error caught in
+// files of a scratch folder.
+
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace tessik {
+
+struct ProcessResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+ProcessResult RunCli(const testing::TempDir& dir, const std::vector<std::string>& words);
+
+}  // namespace tessik
