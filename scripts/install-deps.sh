@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev liblnk-dev
+  qt6-base-dev liblnk-dev libbfio-dev
   fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth
 )

@@ -1,6 +1,7 @@
 #include "cli/cli_platform.h"
 
 #include "platform/cluster_size_override.h"
+#include "platform/host_services.h"
 #include "platform/linux_services.h"
 
 namespace tessik {
@@ -11,13 +12,12 @@ class LocalPlatform final : public CommandPlatform {
   LocalPlatform(std::unique_ptr<Clock> clock, std::unique_ptr<FileSystem> files)
       : clock_(std::move(clock)),
         files_(std::move(files)),
-        platform_{files_ ? *files_ : LocalFileSystem(), registry_, shortcuts_, paths_, notifier_, *clock_} {}
+        platform_{files_ ? *files_ : LocalFileSystem(), host_.registry(), host_.shortcuts(), host_.paths(), notifier_,
+                  *clock_} {}
   const Platform& Get() const override { return platform_; }
 
  private:
-  EmptyRegistry registry_;
-  NoShortcuts shortcuts_;
-  NativePathsOnly paths_;
+  HostServices host_;  // the Wine prefix of $WINEPREFIX, else ~/.wine
   ConsoleNotifier notifier_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<FileSystem> files_;  // set when --cluster-size is given

@@ -19,21 +19,17 @@ int RunDetailCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 2) reader.Fail("フォーラムとログファイル名を指定してください");
 
-  StoreFolders folders = FindStoreFolders(context);
-  auto forums = LoadForums(context, folders);
-  const ForumEntry& forum = FindForumArgument(forums, words[0]);
-  const FileSystem& files = context.platform.files;
-  auto rooms = BuildRoomList(files, ForumFolder(context, folders, forum), RoomSortKey::FileName, false);
+  SelectedForum forum = SelectForum(context, words[0], RoomSortKey::FileName, false);
   std::string fileName = UpperAscii(Utf8ToCp932(words[1]));
-  for (const auto& room : rooms) {
+  for (const auto& room : forum.rooms) {
     if (room.FileName != fileName) continue;
-    LogAnalysis analysis = AnalyseLog(files, room.Path);
+    LogAnalysis analysis = AnalyseLog(context.platform.files, room.Path);
     std::vector<std::string> lines = {" " + DiskNameToCp932(analysis.FilePath), " " + room.RoomName};
     for (auto& line : DetailReportLines(analysis, room.LastCompaction)) lines.push_back(std::move(line));
     EmitLines(context, lines);
     return 0;
   }
-  throw Error(Sjis("会議室ログが見つかりません: ") + RelativeFolder(forum) + "\\" + fileName);
+  throw Error(Sjis("会議室ログが見つかりません: ") + forum.relativeFolder + "\\" + fileName);
 }
 
 }  // namespace tessik

@@ -22,15 +22,11 @@ int RunDetailsCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  StoreFolders folders = FindStoreFolders(context);
-  auto forums = LoadForums(context, folders);
-  const ForumEntry& forum = FindForumArgument(forums, words[0]);
-  const FileSystem& files = context.platform.files;
-  auto rooms = BuildRoomList(files, ForumFolder(context, folders, forum), roomKey, roomDescending);
-  if (rooms.empty()) return 0;  // the window shows no list for a forum without logs
+  SelectedForum forum = SelectForum(context, words[0], roomKey, roomDescending);
+  if (forum.rooms.empty()) return 0;  // the window shows no list for a forum without logs
 
-  std::string caption = RelativeFolder(forum);
-  auto rows = CollectForumDetails(files, caption, rooms, TerminalProgress());
+  const std::string& caption = forum.relativeFolder;
+  auto rows = CollectForumDetails(context.platform.files, caption, forum.rooms, TerminalProgress());
   SortDetailRows(rows, kSortByFile, false);
   int finalKey = key.value_or(kSortByFile);
   if (key || descending) SortDetailRows(rows, finalKey, descending);

@@ -38,6 +38,15 @@ std::string ForumFolder(const CommandContext& context, const StoreFolders& folde
   return AsFolder(folder);
 }
 
+SelectedForum SelectForum(const CommandContext& context, const std::string& utf8Word, RoomSortKey key,
+                          bool descending) {
+  StoreFolders folders = FindStoreFolders(context);
+  auto forums = LoadForums(context, folders);
+  const ForumEntry& forum = FindForumArgument(forums, utf8Word);
+  return {RelativeFolder(forum),
+          BuildRoomList(context.platform.files, ForumFolder(context, folders, forum), key, descending)};
+}
+
 void CheckForumArguments(std::vector<ForumEntry>& forums, const std::vector<std::string>& words, bool all) {
   for (auto& forum : forums) forum.Checked = all;
   for (const auto& word : words) FindForumArgument(forums, word).Checked = true;

@@ -8,6 +8,7 @@
 #include "cli/command_context.h"
 #include "cli/store_folders.h"
 #include "hoststore/forum_entry.h"
+#include "roomlogs/room_list.h"
 
 namespace tessik {
 
@@ -19,6 +20,15 @@ ForumEntry& FindForumArgument(std::vector<ForumEntry>& forums, const std::string
 
 // The native folder of a forum of the store; throws Error when it is gone.
 std::string ForumFolder(const CommandContext& context, const StoreFolders& folders, const ForumEntry& forum);
+
+// The forum a word names and its room list, as selecting it in the window
+// lists it.
+struct SelectedForum {
+  std::string relativeFolder;  // CP932
+  std::vector<RoomLogEntry> rooms;
+};
+SelectedForum SelectForum(const CommandContext& context, const std::string& utf8Word, RoomSortKey key,
+                          bool descending);
 
 // Checks the forums the words name, or every forum when `all`.
 void CheckForumArguments(std::vector<ForumEntry>& forums, const std::vector<std::string>& words, bool all);

@@ -17,11 +17,8 @@ int RunRoomsCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  StoreFolders folders = FindStoreFolders(context);
-  auto forums = LoadForums(context, folders);
-  const ForumEntry& forum = FindForumArgument(forums, words[0]);
-  auto rooms = BuildRoomList(context.platform.files, ForumFolder(context, folders, forum), key, descending);
-  EmitLines(context, RoomListReportLines(RelativeFolder(forum), rooms));
+  SelectedForum forum = SelectForum(context, words[0], key, descending);
+  EmitLines(context, RoomListReportLines(forum.relativeFolder, forum.rooms));
   return 0;
 }
 

@@ -15,6 +15,8 @@ struct ProcessResult {
   std::string err;
 };
 
-ProcessResult RunCli(const testing::TempDir& dir, const std::vector<std::string>& words);
+// The command finds no host on this machine unless `winePrefix` names one.
+ProcessResult RunCli(const testing::TempDir& dir, const std::vector<std::string>& words,
+                     const std::string& winePrefix = "");
 
 }  // namespace tessik

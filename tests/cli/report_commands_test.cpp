@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_process.h"
+#include "fixtures/demo_store.h"
 #include "fixtures/log_builder.h"
 #include "fixtures/store_builder.h"
 #include "text/codec.h"
@@ -90,6 +91,28 @@ TEST_F(ReportCommandsTest, ConditionsAndTheirMessages) {
   EXPECT_EQ(run.status, 2);
   run = Cli({"details-by-conditions", "--all", "--min-gain", "1.5"});
   EXPECT_EQ(run.status, 2);
+}
+
+}  // namespace
+}  // namespace tessik
+
+namespace tessik {
+namespace {
+
+// The whole discovery chain: the host registered in a Wine prefix, found
+// through its registry, its drives and Global.Dat.
+TEST(DemoStoreCommands, FindTheHostThroughTheWinePrefix) {
+  testing::TempDir dir;
+  fixtures::DemoStore demo = fixtures::BuildDemoStore(dir / "demo");
+  ProcessResult run = RunCli(dir, {"forums"}, demo.prefix);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "FBOOK        本と読書のフォーラム(FBOOK) ");
+  EXPECT_NE(run.out.find("PATIO        ひだまり\n"), std::string::npos) << run.out;
+
+  run = RunCli(dir, {"details-by-conditions", "--all", "--min-size-kb", "0", "--sort", "gain", "--descending"},
+               demo.prefix);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("*153KB"), std::string::npos) << run.out;
 }
 
 }  // namespace

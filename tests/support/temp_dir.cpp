@@ -1,10 +1,8 @@
 #include "support/temp_dir.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "fixtures/fixture_files.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,32 +26,13 @@ TempDir::~TempDir() {
 
 void MakeFolder(const std::string& path) { fs::create_directories(path); }
 
-void WriteBytes(const std::string& path, std::string_view bytes) {
-  fs::path p(path);
-  if (p.has_parent_path()) fs::create_directories(p.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
+void WriteBytes(const std::string& path, std::string_view bytes) { fixtures::WriteFile(path, bytes); }
 
 void WriteBytes(const std::string& path, std::string_view bytes, const DateTime& modified) {
-  WriteBytes(path, bytes);
-  SetModified(path, modified);
+  fixtures::WriteFile(path, bytes, modified);
 }
 
-void SetModified(const std::string& path, const DateTime& modified) {
-  std::tm local{};
-  local.tm_year = modified.year - 1900;
-  local.tm_mon = modified.month - 1;
-  local.tm_mday = modified.day;
-  local.tm_hour = modified.hour;
-  local.tm_min = modified.minute;
-  local.tm_sec = modified.second;
-  local.tm_isdst = -1;
-  std::time_t t = std::mktime(&local);
-  struct timespec times[2] = {{t, 0}, {t, 0}};
-  if (utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) throw std::runtime_error("cannot set time of " + path);
-}
+void SetModified(const std::string& path, const DateTime& modified) { fixtures::SetFileTime(path, modified); }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,28 @@
+#include "platform/host_services.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/file_system.h"
+
+namespace tessik {
+
+std::string DefaultWinePrefix() {
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (prefix != nullptr && *prefix != '\0') return AsFolder(prefix);
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') {
+    const passwd* user = getpwuid(getuid());
+    home = user != nullptr ? user->pw_dir : "";
+  }
+  return AsFolder(home) + ".wine/";
+}
+
+HostServices::HostServices() : HostServices(DefaultWinePrefix()) {}
+
+HostServices::HostServices(std::string prefixFolder)
+    : prefix_(AsFolder(prefixFolder)), registry_(prefix_), paths_(prefix_) {}
+
+}  // namespace tessik
