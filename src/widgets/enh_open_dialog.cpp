@@ -1,0 +1,219 @@
+#include "widgets/enh_open_dialog.h"
+
+#include "text/codec.h"
+#include "widgets/file_filter.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace tessik {
+namespace {
+
+QString FromCp932(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+
+// The file dialog with the owner's say before it closes on OK.
+class GuardedFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  std::function<bool()> canClose;
+
+  void accept() override {
+    if (canClose && !canClose()) return;
+    QFileDialog::accept();
+  }
+};
+
+// Below the standard controls: about 80 dialog units of the dialog's font,
+// plus the 10 pixels that the panel reaches up into the standard area.
+int PanelHeight(const QWidget& dialog) { return QFontMetrics(dialog.font()).height() * 10 + 10; }
+
+}  // namespace
+
+TEnhOpenDialog::TEnhOpenDialog(QObject* owner) : QObject(owner) {}
+
+TEnhOpenDialog::~TEnhOpenDialog() = default;
+
+void TEnhOpenDialog::SetDefaultExt(std::string cp932) {
+  defaultExt_ = std::move(cp932);
+  if (dialog_) dialog_->setDefaultSuffix(FromCp932(defaultExt_));
+}
+
+std::string TEnhOpenDialog::FileName() const {
+  if (dialog_) return CurrentPath().toStdString();
+  return fileName_;
+}
+
+QLineEdit* TEnhOpenDialog::NameField() const {
+  return dialog_ ? dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+}
+
+QString TEnhOpenDialog::CurrentPath() const {
+  if (!dialog_) return {};
+  if (const auto* list = dialog_->findChild<QListView*>(QStringLiteral("listView"));
+      list && list->selectionModel()) {
+    // Selecting a file puts its name into the field, a folder does not: a
+    // selection of folders alone is the selected item itself.
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    const auto pathOf = [](const QModelIndex& row) {
+      return row.data(QFileSystemModel::FilePathRole).toString();
+    };
+    if (!rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [&](const QModelIndex& row) {
+          return QFileInfo(pathOf(row)).isDir();
+        }))
+      return pathOf(rows.first());
+  }
+  const QDir folder = dialog_->directory();
+  const QLineEdit* field = NameField();
+  const QString typed = field ? field->text() : QString();
+  if (typed.isEmpty()) return folder.absolutePath();
+  if (QDir::isAbsolutePath(typed)) return typed;
+  return folder.absoluteFilePath(typed);
+}
+
+bool TEnhOpenDialog::Execute(QWidget* parent) {
+  RestoreSettings();
+  GuardedFileDialog dialog(parent);
+  dialog.canClose = [this] {
+    bool canClose = true;
+    if (OnCanClose) OnCanClose(this, canClose);
+    return canClose;
+  };
+  Configure(dialog);
+  dialog_ = &dialog;
+  Connect(dialog);
+  DoShow();
+  const bool confirmed = dialog.exec() == QDialog::Accepted;
+  if (confirmed) fileName_ = dialog.selectedFiles().value(0).toStdString();
+  DoClose();
+  dialog_ = nullptr;
+  StoreSettings();
+  return confirmed;
+}
+
+void TEnhOpenDialog::Configure(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(SaveMode() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(options_ & ofFileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(options_ & ofOverwritePrompt));
+  dialog.setSizeGripEnabled(options_ & ofEnableSizing);
+  if (!title_.empty()) dialog.setWindowTitle(FromCp932(title_));
+
+  const QStringList types = DialogNameFilters(filter_);
+  if (!types.isEmpty()) {
+    dialog.setNameFilters(types);
+    if (filterIndex_ < 1 || filterIndex_ > types.size()) filterIndex_ = 1;
+    dialog.selectNameFilter(types.at(filterIndex_ - 1));
+  }
+  dialog.setDefaultSuffix(FromCp932(defaultExt_));
+  // The type is chosen first: in save mode choosing it would change the
+  // extension of the name given here.
+  if (!initialDir_.empty()) dialog.setDirectory(QString::fromStdString(initialDir_));
+  if (!fileName_.empty()) dialog.selectFile(QString::fromStdString(fileName_));
+}
+
+void TEnhOpenDialog::Connect(QFileDialog& dialog) {
+  if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    // The index changes before the dialog's own handling of the new type,
+    // which in save mode rewrites the file name; the name is taken here and
+    // put back, so only the type-change rule decides about the name.
+    connect(types, &QComboBox::currentIndexChanged, this, [this] {
+      if (const QLineEdit* field = NameField()) nameBeforeTypeChange_ = field->text();
+    });
+    connect(types, &QComboBox::activated, this, [this](int index) {
+      if (index + 1 == filterIndex_) return;
+      if (QLineEdit* field = NameField(); field && field->text() != nameBeforeTypeChange_)
+        field->setText(nameBeforeTypeChange_);
+      filterIndex_ = index + 1;
+      DoTypeChange();
+    });
+  }
+  if (auto* list = dialog.findChild<QListView*>(QStringLiteral("listView")); list && list->selectionModel())
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { DoSelectionChange(); });
+  connect(&dialog, &QFileDialog::directoryEntered, this, [this] {
+    if (OnFolderChange) OnFolderChange(this);
+  });
+}
+
+void TEnhOpenDialog::DoShow() {
+  if (!(options_ & ofOldStyleDialog)) {
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout())) {
+      auto* panel = new QFrame(dialog_);
+      panel->setObjectName(QStringLiteral("enhPanel"));
+      panel->setFrameShape(QFrame::NoFrame);
+      panel->setFixedHeight(PanelHeight(*dialog_));
+      grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
+      panel_ = panel;
+    }
+  }
+  if (OnShow) OnShow(this);
+}
+
+void TEnhOpenDialog::DoClose() {
+  delete panel_;
+  if (OnClose) OnClose(this);
+}
+
+void TEnhOpenDialog::DoSelectionChange() {
+  if (OnSelectionChange) OnSelectionChange(this);
+}
+
+void TEnhOpenDialog::DoTypeChange() {
+  if (autoExtChange_) {
+    const std::optional<std::string> extension = TypeExtension(filter_, filterIndex_);
+    QLineEdit* field = NameField();
+    if (extension && field) {
+      const QString name = field->text().left(256);
+      const QString newExtension = FromCp932(*extension);
+      field->setText(name.isEmpty() ? QLatin1Char('*') + newExtension
+                                    : ChangeFileExtension(name, newExtension));
+    }
+  }
+  if (OnTypeChange) OnTypeChange(this);
+}
+
+// ---- settings kept between runs of the program --------------------------------
+
+namespace {
+
+QString SettingsGroup(const QObject& dialog) {
+  return QStringLiteral("FileDialogs/") + dialog.objectName();
+}
+
+}  // namespace
+
+void TEnhOpenDialog::RestoreSettings() {
+  if (settingsRestored_ || objectName().isEmpty()) return;
+  settingsRestored_ = true;
+  QSettings settings(QStringLiteral("Tessik"), QStringLiteral("Tessik"));
+  settings.beginGroup(SettingsGroup(*this));
+  LoadSettings(settings);
+}
+
+void TEnhOpenDialog::StoreSettings() const {
+  if (objectName().isEmpty()) return;
+  QSettings settings(QStringLiteral("Tessik"), QStringLiteral("Tessik"));
+  settings.beginGroup(SettingsGroup(*this));
+  SaveSettings(settings);
+}
+
+void TEnhOpenDialog::LoadSettings(const QSettings& settings) {
+  autoExtChange_ = settings.value(QStringLiteral("AutoExtChange"), autoExtChange_).toBool();
+}
+
+void TEnhOpenDialog::SaveSettings(QSettings& settings) const {
+  settings.setValue(QStringLiteral("AutoExtChange"), autoExtChange_);
+}
+
+}  // namespace tessik

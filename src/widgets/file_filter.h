@@ -1,0 +1,30 @@
+#pragma once
+// The file-type list of the file dialogs, written as one CP932 text of
+// description and pattern pairs: "ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|全てのﾌｧｲﾙ(*.*)|*.*",
+// with ";" between the patterns of one type.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessik {
+
+// The types as the file dialog lists them, each description followed by its
+// patterns in parentheses (kept as they are when the description already ends
+// with them).
+QStringList DialogNameFilters(std::string_view filter);
+
+// The extension of the first pattern of type `filterIndex` (1-based): ".TXT"
+// for "*.TXT", ".*" for "*.*", empty for a pattern without ".". No value when
+// the filter has no "|" for that type. The "|", ";" and "." are searched byte
+// by byte, as the type-change rule has always done.
+std::optional<std::string> TypeExtension(std::string_view filter, int filterIndex);
+
+// `name` with its extension (from the last "." of its last path part)
+// replaced by `extension`, or with `extension` appended when it has none.
+QString ChangeFileExtension(const QString& name, const QString& extension);
+
+}  // namespace tessik

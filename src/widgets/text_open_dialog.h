@@ -1,0 +1,58 @@
+#pragma once
+// TTextOpenDialog and TTextSaveDialog: the program's file dialog with a check
+// box "内容をプレビューする(&P)" and a read-only pane below the standard
+// controls that shows the beginning of the selected text file.
+
+#include "widgets/enh_open_dialog.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace tessik {
+
+class TTextOpenDialog : public TEnhOpenDialog {
+  Q_OBJECT
+
+ public:
+  explicit TTextOpenDialog(QObject* owner = nullptr);
+
+  bool Preview() const { return preview_; }
+  // Also sets the check box while the dialog is on screen.
+  void SetPreview(bool value);
+
+  // While the dialog is on screen (null otherwise).
+  QCheckBox* PreviewBox() const { return previewBox_; }
+  QPlainTextEdit* PreviewPane() const { return previewPane_; }
+
+  // Shows the first 1024 bytes of the selected file in the pane, or nothing
+  // (unchecked box, wildcards, a folder, no such file). A file that cannot be
+  // read is reported and leaves the pane empty.
+  virtual void UpdatePreview();
+
+ protected:
+  void DoShow() override;
+  void DoClose() override;
+  void DoSelectionChange() override;
+  void LoadSettings(const QSettings& settings) override;
+  void SaveSettings(QSettings& settings) const override;
+
+ private:
+  void LayOutPane();
+
+  bool preview_ = false;
+  QPointer<QCheckBox> previewBox_;
+  QPointer<QPlainTextEdit> previewPane_;
+};
+
+class TTextSaveDialog : public TTextOpenDialog {
+  Q_OBJECT
+
+ public:
+  using TTextOpenDialog::TTextOpenDialog;
+
+ protected:
+  bool SaveMode() const override { return true; }
+};
+
+}  // namespace tessik

@@ -1,0 +1,22 @@
+#pragma once
+// The beginning of a text file as the preview pane of the file dialogs shows
+// it: at most the first 1024 bytes, read as Shift-JIS lines.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace tessik {
+
+constexpr qint64 kPreviewBytes = 1024;
+
+// The first kPreviewBytes bytes of the file (all of a shorter one). False,
+// with the reason in `error`, when the file cannot be opened or read.
+bool ReadPreviewBytes(const QString& path, std::string& bytes, QString& error);
+
+// CP932 bytes as the pane's text: CR, LF and CR LF each end a line, and the
+// text ends at the first zero byte.
+QString PreviewText(std::string_view bytes);
+
+}  // namespace tessik

@@ -1,0 +1,392 @@
+// The file dialogs with preview: the type list and its extension rule, the
+// preview text, and whole runs of the dialogs driven by keys and clicks.
+
+#include "text/codec.h"
+#include "widgets/file_filter.h"
+#include "widgets/text_open_dialog.h"
+#include "widgets/text_preview.h"
+#include "widgets/widget_error_report.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSizeGrip>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+
+using namespace tessik;
+
+namespace {
+
+// The type list of the program's report dialogs.
+const std::string kReportFilter =
+    Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.txt|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*");
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QLineEdit* NameField(QFileDialog& dialog) {
+  return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QComboBox* TypeList(QFileDialog& dialog) {
+  return dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+}
+
+// Runs the dialog; `steps` act on it once it is on screen, and whatever they
+// leave open is cancelled.
+bool RunWith(TEnhOpenDialog& owner, std::function<void(QFileDialog&)> steps) {
+  owner.OnShow = [&owner, steps](QObject*) {
+    QTimer::singleShot(0, [&owner, steps] {
+      QFileDialog* dialog = owner.Dialog();
+      if (!dialog) return;
+      steps(*dialog);
+      if (owner.Dialog() && owner.Dialog()->isVisible()) owner.Dialog()->reject();
+    });
+  };
+  return owner.Execute();
+}
+
+// Clicks the file's row in whichever view the dialog shows.
+bool ClickFile(QFileDialog& dialog, const QString& path) {
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  QAbstractItemView* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+  if (!view->isVisible()) view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!model || !view) return false;
+  QModelIndex index;
+  QRect row;
+  if (!QTest::qWaitFor([&] {
+        index = model->index(path);
+        row = view->visualRect(index);
+        return index.isValid() && row.isValid();
+      }))
+    return false;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+  return true;
+}
+
+}  // namespace
+
+class TextDialogsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+  QStringList errors_;
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+
+ private slots:
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings settings(QStringLiteral("Tessik"), QStringLiteral("Tessik"));
+    QVERIFY(settings.fileName().contains(QStringLiteral("qttest")));
+    settings.remove(QStringLiteral("FileDialogs"));
+    QVERIFY(folder_.isValid());
+    QVERIFY(WriteFile(Path("room.txt"), Sjis("会議室\r\n二行目\nthird\rfourth\r\n").c_str()));
+    QVERIFY(WriteFile(Path("big.txt"), QByteArray(1025, 'x')));
+    QVERIFY(QDir(folder_.path()).mkdir("sub"));
+    SetWidgetErrorReport([this](QWidget*, const QString& text) { errors_ << text; });
+  }
+  void cleanupTestCase() { SetWidgetErrorReport({}); }
+
+  void ListsTheTypes() {
+    QCOMPARE(DialogNameFilters(kReportFilter),
+             QStringList({QString::fromUtf8("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)"), QString::fromUtf8("ﾘｽﾄﾌｧｲﾙ(*.LST)"),
+                          QString::fromUtf8("ﾛｸﾞﾌｧｲﾙ(*.LOG)"), QString::fromUtf8("全てのﾌｧｲﾙ(*.*)")}));
+    QCOMPARE(DialogNameFilters(Sjis("文書|*.txt;*.doc|Text(*.TXT;*.LOG)|*.TXT;*.LOG")),
+             QStringList({QString::fromUtf8("文書 (*.txt *.doc)"), "Text(*.TXT *.LOG)"}));
+  }
+
+  void FindsTheExtensionOfAType_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("extension");
+    const QString report = QString::fromStdString(Cp932ToUtf8(kReportFilter));
+    QTest::newRow("first type") << report << 1 << true << ".txt";
+    QTest::newRow("all files") << report << 4 << true << ".*";
+    QTest::newRow("beyond the list") << report << 5 << false << "";
+    QTest::newRow("first of several patterns") << "Docs|*.DOC;*.TXT" << 1 << true << ".DOC";
+    QTest::newRow("pattern without point") << "All|*" << 1 << true << "";
+    QTest::newRow("no patterns") << "Lonely" << 1 << false << "";
+  }
+  void FindsTheExtensionOfAType() {
+    QFETCH(QString, filter);
+    QFETCH(int, index);
+    QFETCH(bool, found);
+    QFETCH(QString, extension);
+    const auto result = TypeExtension(Utf8ToCp932(filter.toStdString()), index);
+    QCOMPARE(result.has_value(), found);
+    if (found) QCOMPARE(QString::fromStdString(*result), extension);
+  }
+
+  // A "|" that is the second byte of a double-byte character still counts:
+  // "ポ" is 83 7C.
+  void SearchesTheFilterByteByByte() {
+    const std::string filter = Sjis("ポ") + "|*.A|B|*.B";
+    QCOMPARE(TypeExtension(filter, 1), std::optional<std::string>(""));
+    // The list itself is split character by character.
+    QCOMPARE(DialogNameFilters(filter), QStringList({QString::fromUtf8("ポ (*.A)"), "B (*.B)"}));
+  }
+
+  void ChangesTheExtensionOfAName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("replaced") << "report.txt" << ".*" << "report.*";
+    QTest::newRow("appended") << "report" << ".LST" << "report.LST";
+    QTest::newRow("removed") << "report.txt" << "" << "report";
+    QTest::newRow("last dot only") << "a.b.txt" << ".LOG" << "a.b.LOG";
+    QTest::newRow("dot in the folder") << "/tmp/x.d/report" << ".TXT" << "/tmp/x.d/report.TXT";
+  }
+  void ChangesTheExtensionOfAName() {
+    QFETCH(QString, name);
+    QFETCH(QString, extension);
+    QFETCH(QString, changed);
+    QCOMPARE(ChangeFileExtension(name, extension), changed);
+  }
+
+  void PreviewText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("line ends") << QByteArray("a\r\nb\nc\rd") << "a\nb\nc\nd";
+    QTest::newRow("zero byte ends") << QByteArray("ab\0cd", 5) << "ab";
+    QTest::newRow("shift-jis") << QByteArray(Sjis("会議室ｶﾅ").c_str()) << QString::fromUtf8("会議室ｶﾅ");
+    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb") << "a\n\nb";
+  }
+  void PreviewText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(tessik::PreviewText(std::string_view(bytes.constData(), bytes.size())), text);
+  }
+
+  void ReadsAtMost1024Bytes_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("read");
+    QTest::newRow("exactly 1024") << 1024 << 1024;
+    QTest::newRow("1025") << 1025 << 1024;
+    QTest::newRow("empty") << 0 << 0;
+  }
+  void ReadsAtMost1024Bytes() {
+    QFETCH(int, size);
+    QFETCH(int, read);
+    const QString path = Path(QStringLiteral("size%1.txt").arg(size));
+    QVERIFY(WriteFile(path, QByteArray(size, 'y')));
+    std::string bytes;
+    QString error;
+    QVERIFY(ReadPreviewBytes(path, bytes, error));
+    QCOMPARE(int(bytes.size()), read);
+  }
+
+  void ReportsAFileThatCannotBeRead() {
+    std::string bytes;
+    QString error;
+    QVERIFY(!ReadPreviewBytes(Path("missing.txt"), bytes, error));
+    QVERIFY(error.contains("missing.txt"));
+    // Opens, but reading fails.
+    QVERIFY(!ReadPreviewBytes("/proc/self/mem", bytes, error));
+    QVERIFY(bytes.empty());
+  }
+
+  void PanelHoldsTheBoxAndThePane() {
+    TTextOpenDialog owner;
+    owner.SetPreview(true);
+    QRect box, pane, panel;
+    QString caption;
+    bool readOnly = false;
+    int grip = -1;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      box = owner.PreviewBox()->geometry();
+      caption = owner.PreviewBox()->text();
+      QVERIFY(owner.PreviewBox()->isChecked());
+      pane = owner.PreviewPane()->geometry();
+      readOnly = owner.PreviewPane()->isReadOnly();
+      panel = owner.Panel()->rect();
+      if (auto* sizeGrip = dialog.findChild<QSizeGrip*>()) grip = sizeGrip->sizeHint().width();
+    });
+    QCOMPARE(caption, QString::fromUtf8("内容をプレビューする(&P)"));
+    QCOMPARE(box, QRect(5, 2, 200, 25));
+    QVERIFY(grip >= 0);
+    QCOMPARE(pane, QRect(5, 25, panel.width() - 10 - grip, panel.height() - 30));
+    QVERIFY(readOnly);
+    QVERIFY(!owner.PreviewBox() && !owner.PreviewPane() && !owner.Panel());
+  }
+
+  void PreviewsTheSelectedFile() {
+    TTextOpenDialog owner;
+    owner.SetPreview(true);
+    owner.SetInitialDir(folder_.path().toStdString());
+    int selectionChanges = 0;
+    owner.OnSelectionChange = [&](QObject*) { ++selectionChanges; };
+    QStringList shown;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      QVERIFY(ClickFile(dialog, Path("room.txt")));
+      QCOMPARE(owner.FileName(), Path("room.txt").toStdString());
+      shown << owner.PreviewPane()->toPlainText();
+      QTest::mouseClick(owner.PreviewBox(), Qt::LeftButton);
+      shown << owner.PreviewPane()->toPlainText();
+      QVERIFY(!owner.Preview());
+      QTest::mouseClick(owner.PreviewBox(), Qt::LeftButton);
+      shown << owner.PreviewPane()->toPlainText();
+      QVERIFY(ClickFile(dialog, Path("big.txt")));
+      shown << owner.PreviewPane()->toPlainText();
+      QVERIFY(ClickFile(dialog, Path("sub")));
+      shown << owner.PreviewPane()->toPlainText();
+    });
+    QCOMPARE(shown, QStringList({QString::fromUtf8("会議室\n二行目\nthird\nfourth"), "",
+                                 QString::fromUtf8("会議室\n二行目\nthird\nfourth"),
+                                 QString(1024, 'x'), ""}));
+    QVERIFY(selectionChanges >= 3);
+  }
+
+  void TypingANamePreviewsTheFileItSelects() {
+    TTextOpenDialog owner;
+    owner.SetPreview(true);
+    owner.SetInitialDir(folder_.path().toStdString());
+    QString shown;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      NameField(dialog)->setFocus();
+      QTest::keyClicks(NameField(dialog), "room.txt");
+      QTRY_VERIFY(!owner.PreviewPane()->toPlainText().isEmpty());
+      shown = owner.PreviewPane()->toPlainText().left(3);
+    });
+    QCOMPARE(shown, QString::fromUtf8("会議室"));
+  }
+
+  void PreviewsNothingForWildcardsAndReportsUnreadableFiles() {
+    TTextOpenDialog owner;
+    owner.SetPreview(true);
+    owner.SetInitialDir(folder_.path().toStdString());
+    errors_.clear();
+    QStringList shown;
+    bool stillOpen = false;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      QVERIFY(ClickFile(dialog, Path("room.txt")));
+      shown << owner.PreviewPane()->toPlainText().left(3);
+      NameField(dialog)->setText("*.txt");
+      owner.UpdatePreview();
+      shown << owner.PreviewPane()->toPlainText();
+      // Opens, but cannot be read.
+      dialog.setDirectory("/proc/self");
+      NameField(dialog)->setText("mem");
+      owner.UpdatePreview();
+      shown << owner.PreviewPane()->toPlainText();
+      stillOpen = dialog.isVisible();
+    });
+    QCOMPARE(shown, QStringList({QString::fromUtf8("会議室"), "", ""}));
+    QVERIFY(!errors_.isEmpty());
+    QVERIFY(errors_.first().contains("/proc/self/mem"));
+    QVERIFY(stillOpen);
+  }
+
+  void AutoExtChangeRewritesTheName() {
+    TTextOpenDialog owner;
+    owner.SetFilter(kReportFilter);
+    owner.SetAutoExtChange(true);
+    owner.SetInitialDir(folder_.path().toStdString());
+    QStringList names;
+    QList<int> indexes;
+    owner.OnTypeChange = [&](QObject*) { indexes << owner.FilterIndex(); };
+    RunWith(owner, [&](QFileDialog& dialog) {
+      QLineEdit* name = NameField(dialog);
+      name->setText("report.txt");
+      QTest::keyClick(TypeList(dialog), Qt::Key_End);
+      names << name->text();
+      name->clear();
+      QTest::keyClick(TypeList(dialog), Qt::Key_Home);
+      names << name->text();
+      name->clear();
+      QTest::keyClick(TypeList(dialog), Qt::Key_End);
+      names << name->text();
+      QTest::keyClick(TypeList(dialog), Qt::Key_End);  // the same type: no change
+    });
+    QCOMPARE(names, QStringList({"report.*", "*.txt", "*.*"}));
+    QCOMPARE(indexes, QList<int>({4, 1, 4}));
+    QCOMPARE(owner.FilterIndex(), 4);
+  }
+
+  // The report dialogs: the owner sets DefaultExt from the type, and the file
+  // name is never touched by a change of type, even in save mode.
+  void SaveDialogAppendsTheDefaultExtension() {
+    TTextSaveDialog owner;
+    owner.SetFilter(kReportFilter);
+    owner.SetDefaultExt("TXT");
+    owner.SetInitialDir(folder_.path().toStdString());
+    owner.OnTypeChange = [&](QObject*) {
+      static const char* const kExtensions[] = {"TXT", "LST", "LOG", ""};
+      owner.SetDefaultExt(kExtensions[qBound(1, owner.FilterIndex(), 4) - 1]);
+    };
+    QString nameAfterTypeChange;
+    const bool confirmed = RunWith(owner, [&](QFileDialog& dialog) {
+      QLineEdit* name = NameField(dialog);
+      name->setText("report.txt");
+      QTest::keyClick(TypeList(dialog), Qt::Key_Down);
+      nameAfterTypeChange = name->text();
+      name->setFocus();
+      name->setText("report");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(nameAfterTypeChange, QString("report.txt"));
+    QVERIFY(confirmed);
+    QCOMPARE(owner.FilterIndex(), 2);
+    QCOMPARE(owner.FileName(), Path("report.LST").toStdString());
+  }
+
+  void CancelKeepsTheFileName() {
+    TTextSaveDialog owner;
+    owner.SetFileName(Path("kept.txt").toStdString());
+    const bool confirmed = RunWith(owner, [](QFileDialog& dialog) { dialog.reject(); });
+    QVERIFY(!confirmed);
+    QCOMPARE(owner.FileName(), Path("kept.txt").toStdString());
+  }
+
+  void OwnerCanKeepTheDialogOpen() {
+    TTextSaveDialog owner;
+    owner.SetInitialDir(folder_.path().toStdString());
+    int asked = 0;
+    owner.OnCanClose = [&](QObject*, bool& canClose) { canClose = ++asked > 1; };
+    const bool confirmed = RunWith(owner, [&](QFileDialog& dialog) {
+      NameField(dialog)->setText("x.txt");
+      static_cast<QDialog&>(dialog).accept();
+      QVERIFY(dialog.isVisible());
+      static_cast<QDialog&>(dialog).accept();
+    });
+    QVERIFY(confirmed);
+    QCOMPARE(asked, 2);
+  }
+
+  void PreviewAndAutoExtChangePersist() {
+    {
+      TTextSaveDialog first;
+      first.setObjectName("PersistTest");
+      first.SetPreview(true);
+      RunWith(first, [&](QFileDialog&) { QTest::mouseClick(first.PreviewBox(), Qt::LeftButton); });
+      QVERIFY(!first.Preview());
+      first.SetAutoExtChange(true);
+      RunWith(first, [](QFileDialog&) {});
+    }
+    TTextSaveDialog second;
+    second.setObjectName("PersistTest");
+    second.SetPreview(true);
+    bool checked = true;
+    RunWith(second, [&](QFileDialog&) { checked = second.PreviewBox()->isChecked(); });
+    QVERIFY(!checked);
+    QVERIFY(!second.Preview());
+    QVERIFY(second.AutoExtChange());
+  }
+};
+
+QTEST_MAIN(TextDialogsTest)
+#include "text_dialogs_test.moc"
