@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Pictures of the main window and the detail window on the demo store, taken
+# under a virtual X display: build/screenshots/main-window.png and
+# build/screenshots/detail-window.png. Usage: scripts/screenshot.sh [FORUM-ROW]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD_DIR:-build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  scripts/install-deps.sh
+  cmake --preset default >/dev/null
+fi
+cmake --build "$build" --target tessik-screenshot tessik-make-demo
+
+demo="$build/demo"
+[ -d "$demo" ] || "$build/bin/tessik-make-demo" "$demo"
+
+# The demo host is found where Wine keeps it.
+export WINEPREFIX="$PWD/$demo/wine"
+
+out="$build/screenshots"
+mkdir -p "$out"
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+  "$build/bin/tessik-screenshot" "$demo/host" "$out" "${1:-0}"
+echo "Saved $out/main-window.png and $out/detail-window.png"

@@ -1,0 +1,37 @@
+#pragma once
+// Everything modal that the main window asks of the user, behind one seam:
+// sounds, plain message boxes, the warning confirmation, the folder browser,
+// the open dialog and opening a file with the desktop's own application. The
+// program answers them with real dialogs; tests answer them from a script.
+
+#include <QString>
+
+#include "platform/services.h"
+
+class QFileDialog;
+
+namespace tessik {
+
+// The application's title: the caption of its plain message boxes.
+inline QString ApplicationTitle() { return QStringLiteral("Tessik "); }
+
+class AppPrompts {
+ public:
+  virtual ~AppPrompts() = default;
+
+  virtual void Beep(Sound sound) = 0;
+  // A plain message box with an OK button, captioned with the application's title.
+  virtual void ShowMessage(const QString& text) = 0;
+  // The general error box for errors that no command expects; same caption.
+  virtual void ShowError(const QString& text) = 0;
+  // A warning with the buttons "はい(&Y)" and "いいえ(&N)"; true for "はい".
+  virtual bool ConfirmWarning(const QString& title, const QString& text) = 0;
+  // The folder browser: the chosen folder (native), or empty on a cancel.
+  virtual QString BrowseForFolder(const QString& title) = 0;
+  // Runs a prepared open dialog: the chosen file (native), or empty on a cancel.
+  virtual QString RunOpenDialog(QFileDialog& dialog) = 0;
+  // Opens a file with the application the desktop associates with it.
+  virtual void OpenWithDesktop(const QString& path) = 0;
+};
+
+}  // namespace tessik

@@ -1,0 +1,34 @@
+#pragma once
+// A report-style list with check boxes in its first column. A click on a
+// check box toggles the mark and leaves the selection alone, as the system's
+// list views do; anywhere else a click selects the row.
+
+#include <QPersistentModelIndex>
+#include <QTreeWidget>
+
+namespace tessik {
+
+class CheckListView : public QTreeWidget {
+  Q_OBJECT
+ public:
+  explicit CheckListView(QWidget* parent = nullptr);
+
+  // The check box of the row at a viewport position; an invalid index when
+  // the position is not on one.
+  QModelIndex CheckBoxAt(const QPoint& viewportPos) const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Space toggles the check box of the current row.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool PressCheckBox(QMouseEvent* event);
+  void Toggle(const QModelIndex& box);
+
+  QPersistentModelIndex pressedBox_;
+};
+
+}  // namespace tessik

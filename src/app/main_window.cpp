@@ -1,0 +1,116 @@
+// The main window's life: start-up with the settings and the host search,
+// the first showing, and the settings written back at exit.
+
+#include "app/main_window.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+#include <algorithm>
+#include <limits>
+
+#include "app/app_error_handler.h"
+#include "app/settings_file.h"
+#include "app/check_list_view.h"
+#include "app/qt_text.h"
+#include "hoststore/host_folder.h"
+#include "hoststore/log_folder.h"
+
+namespace tessik {
+namespace {
+
+int ToPixels(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TForm1::TForm1(const MainWindowSetup& setup)
+    : prompts_(setup.prompts),
+      platform_(setup.platform),
+      executableFolder_(setup.executableFolder),
+      settingsPath_(setup.settingsPath) {
+  BuildWindow();
+  // The single-instance guard (SingleInstance1) joins the window here, while
+  // its components are built.
+  FormCreate();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::Run(void (TForm1::*handler)()) {
+  RunCommand(prompts_, [&] { (this->*handler)(); });
+}
+
+void TForm1::FormCreate() {
+  forumSortAscending_ = true;
+  forumChangeEnabled_ = false;
+  SelectLogFolderChoice(0);
+
+  AppSettings settings = ReadSettings(settingsPath_);
+  move(ToPixels(settings.left), ToPixels(settings.top));
+  Edit1->setText(FromCp932(settings.personal));
+
+  // Hints reach the status bar through event(), as ShowHint.
+  RunCommand(prompts_, [&] {
+    logFolder_.clear();
+    hostFolder_ = FindHostFolder(platform_);
+    StaticText1->setText(FromNative(hostFolder_));
+    if (!hostFolder_.empty()) {
+      LogFolderResult shared = ReadLogFolder(platform_, hostFolder_);
+      if (shared.globalDatMissing) EmptyForumList();
+      logFolder_ = shared.logFolder;
+    }
+    if (!logFolder_.empty()) {
+      ScanForums();
+      sharedLogFolder_ = logFolder_;
+    }
+  });
+  SetCountPanel(0, ListView1->topLevelItemCount());
+  forumChangeEnabled_ = true;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+// Both sort choices of the room list start on their first item.
+void TForm1::FormShow() {
+  RadioGroup1Items->button(0)->setChecked(true);
+  RadioGroup2Items->button(0)->setChecked(true);
+}
+
+void TForm1::FormDestroy() {
+  if (settingsWritten_) return;
+  settingsWritten_ = true;
+  AppSettings settings;
+  settings.top = pos().y();
+  settings.left = pos().x();
+  settings.personal = ToCp932(Edit1->text());
+  RunCommand(prompts_, [&] { WriteSettings(settingsPath_, settings); });
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+// The current long hint goes to the status bar.
+void TForm1::ShowHint(const QString& hint) { StatusBar1->showMessage(hint); }
+
+void TForm1::ShowStatusText(const QString& text) {
+  StatusBar1->showMessage(text);
+  StatusBar1->repaint();
+}
+
+}  // namespace tessik

@@ -1,0 +1,82 @@
+// The commands of the menu and the buttons that belong to the main window:
+// the detail of one room log, the version, the exit and the help file.
+
+#include <QFileDialog>
+#include <QTreeWidget>
+
+#include "app/app_prompts.h"
+#include "app/busy_cursor.h"
+#include "app/detail_window.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "roomlogs/detail_report.h"
+#include "roomlogs/log_analysis.h"
+
+#ifndef TESSIK_VERSION
+#define TESSIK_VERSION "0.0.0"
+#endif
+
+namespace tessik {
+
+void TForm1::BitBtn1Click() { ShowDetailInformation(); }
+
+// Analyses the selected room log and shows the report in the detail window.
+// The busy cursor and the status text go away on every path.
+void TForm1::ShowDetailInformation() {
+  const RoomLogEntry* room = SelectedRoom();
+  if (currentForum_.empty() || room == nullptr || form2_ == nullptr) return;
+  ShowStatusText(QStringLiteral("ﾛｸﾞﾌｧｲﾙの詳細情報を取得中..."));
+  LogAnalysis analysis;
+  try {
+    BusyCursor busy;
+    analysis = AnalyseLog(platform_.files, room->Path);
+  } catch (...) {
+    ShowStatusText({});
+    throw;
+  }
+  PlaceOverMainWindow(form2_);
+  form2_->Fill(FromNative(analysis.FilePath), FromCp932(room->RoomName),
+               DetailReportLines(analysis, room->LastCompaction));
+  form2_->exec();
+  ShowStatusText({});
+}
+
+// Centred over the main window, outer edges included, halves truncated toward
+// zero. A window never shown yet has no frame: it gets one like the main window's.
+void TForm1::PlaceOverMainWindow(QWidget* window) const {
+  QRect main = frameGeometry();
+  QSize size = window->frameGeometry().size();
+  if (size == window->size()) size += main.size() - this->size();
+  window->move(main.left() + (main.width() - size.width()) / 2, main.top() + (main.height() - size.height()) / 2);
+}
+
+void TForm1::Version1Click() {
+  prompts_.ShowMessage(QStringLiteral("Tessik Version " TESSIK_VERSION "\n") + windowTitle());
+}
+
+void TForm1::Exit1Click() { close(); }
+
+// The help file beside the executable, opened with the desktop's application
+// for it; when it is missing, the user may look for it.
+void TForm1::TessikTXT1Click() {
+  std::string help = platform_.files.FindFile(executableFolder_, "Tessik.TXT");
+  if (!help.empty()) {
+    prompts_.OpenWithDesktop(FromNative(help));
+    return;
+  }
+  QString expected = FromNative(AsFolder(executableFolder_)) + QStringLiteral("Tessik.TXT");
+  prompts_.Beep(Sound::Question);
+  bool search = prompts_.ConfirmWarning(
+      QStringLiteral("警告"), expected + QStringLiteral("が見つかりません\n自分でTessik.TXTを探しますか？"));
+  if (!search) return;
+  OpenDialog1->setDirectory(FromNative(executableFolder_));
+  QString chosen = prompts_.RunOpenDialog(*OpenDialog1);
+  if (!chosen.isEmpty()) prompts_.OpenWithDesktop(chosen);
+}
+
+// File type 1 (text files) adds "TXT" to a name typed without extension.
+void TForm1::OpenDialog1TypeChange(int filterIndex) {
+  OpenDialog1->setDefaultSuffix(filterIndex == 1 ? QStringLiteral("TXT") : QString());
+}
+
+}  // namespace tessik

@@ -1,0 +1,28 @@
+#pragma once
+// The real dialogs behind the prompts.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/app_prompts.h"
+
+namespace tessik {
+
+class QtPrompts final : public AppPrompts {
+ public:
+  // The window that owns the dialogs (none until the main window exists).
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
+  void Beep(Sound sound) override;
+  void ShowMessage(const QString& text) override;
+  void ShowError(const QString& text) override;
+  bool ConfirmWarning(const QString& title, const QString& text) override;
+  QString BrowseForFolder(const QString& title) override;
+  QString RunOpenDialog(QFileDialog& dialog) override;
+  void OpenWithDesktop(const QString& path) override;
+
+ private:
+  QPointer<QWidget> owner_;
+};
+
+}  // namespace tessik

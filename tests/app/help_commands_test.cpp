@@ -1,0 +1,103 @@
+// The version message, the exit command and the help file command with its
+// open dialog.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QtTest>
+
+#include "window_fixture.h"
+
+using namespace tessik;
+using namespace tessik::testing;
+
+class HelpCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture_ = std::make_unique<WindowFixture>();
+    fixture_->registry.installed = false;
+  }
+  void cleanup() { fixture_.reset(); }
+
+  void versionNamesTheProgram();
+  void exitAndCloseButtonEndTheProgram();
+  void presentHelpFileOpensWithoutQuestion();
+  void missingHelpFileAsksFirst_data();
+  void missingHelpFileAsksFirst();
+  void fileTypeSetsTheDefaultExtension();
+
+ private:
+  void Trigger(const char* item) { fixture_->form->findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
+  QString HelpPath() const { return FromUtf8(fixture_->executableFolder) + QStringLiteral("Tessik.TXT"); }
+
+  std::unique_ptr<WindowFixture> fixture_;
+};
+
+void HelpCommandsTest::versionNamesTheProgram() {
+  fixture_->Start();
+  Trigger("Version1");
+  QCOMPARE(fixture_->prompts.Log().size(), 1);
+  QVERIFY(fixture_->prompts.Log().front().startsWith(QStringLiteral("message:Tessik Version ")));
+}
+
+void HelpCommandsTest::exitAndCloseButtonEndTheProgram() {
+  TForm1& form = fixture_->Start();
+  Trigger("Exit1");
+  QVERIFY(!form.isVisible());
+
+  form.show();
+  QTest::mouseClick(fixture_->Find<QPushButton>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+  QVERIFY(!form.isVisible());
+}
+
+void HelpCommandsTest::presentHelpFileOpensWithoutQuestion() {
+  WriteBytes(fixture_->executableFolder + "Tessik.TXT", "help");
+  fixture_->Start();
+  Trigger("TessikTXT1");
+  QCOMPARE(fixture_->prompts.Log(), QStringList{QStringLiteral("open:") + HelpPath()});
+}
+
+void HelpCommandsTest::missingHelpFileAsksFirst_data() {
+  QTest::addColumn<bool>("search");
+  QTest::addColumn<QString>("chosen");
+  QTest::addColumn<QStringList>("after");  // the prompts after the question
+  QTest::newRow("no") << false << "" << QStringList();
+  QTest::newRow("yes, cancelled") << true << "" << QStringList{"open-dialog:{B}"};
+  QTest::newRow("yes, chosen") << true << "/docs/help.txt" << QStringList{"open-dialog:{B}", "open:/docs/help.txt"};
+}
+
+void HelpCommandsTest::missingHelpFileAsksFirst() {
+  QFETCH(bool, search);
+  QFETCH(QString, chosen);
+  QFETCH(QStringList, after);
+  fixture_->Start();
+  fixture_->prompts.AnswerConfirmation(search);
+  if (!chosen.isEmpty()) fixture_->prompts.AnswerOpenDialog(chosen);
+  Trigger("TessikTXT1");
+
+  QStringList expected{"beep:question", QStringLiteral("confirm:警告:") + HelpPath() +
+                                            QStringLiteral("が見つかりません\n自分でTessik.TXTを探しますか？")};
+  QString binFolder = FromUtf8(fixture_->executableFolder).chopped(1);
+  for (QString line : after) expected << line.replace(QStringLiteral("{B}"), binFolder);
+  QCOMPARE(fixture_->prompts.Log(), expected);
+}
+
+void HelpCommandsTest::fileTypeSetsTheDefaultExtension() {
+  fixture_->Start();
+  QStringList suffixes;
+  fixture_->prompts.AnswerConfirmation(true);
+  fixture_->prompts.WhileOpenDialog([&](QFileDialog& dialog) {
+    QCOMPARE(dialog.nameFilters(), (QStringList{"Text(*.TXT)", QStringLiteral("全てのファイル(*.*)")}));
+    for (int type : {1, 0}) {
+      emit dialog.filterSelected(dialog.nameFilters().at(type));
+      suffixes << dialog.defaultSuffix();
+    }
+  });
+  Trigger("TessikTXT1");
+  QCOMPARE(suffixes, (QStringList{"", "TXT"}));
+}
+
+QTEST_MAIN(HelpCommandsTest)
+#include "help_commands_test.moc"
