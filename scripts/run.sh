@@ -21,16 +21,17 @@ if [ -z "${WINEPREFIX:-}" ] && ! build/bin/tessik-cli forums >/dev/null 2>&1; th
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  # The demo host's Global.Dat names its log folder as a path of the demo's drive C:.
-  on_demo="WINEPREFIX=$PWD/$demo/wine"
   echo "There is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the window"
   echo "program build/bin/tessik cannot open. The command-line tool does the same work:"
-  echo "  $on_demo build/bin/tessik-cli --host $demo/host forums"
-  echo "  $on_demo build/bin/tessik-cli --host $demo/host rooms FTARV"
-  echo "  $on_demo build/bin/tessik-cli --host $demo/host detail FTARV MES_01.LOG"
+  echo "  build/bin/tessik-cli --host $demo/host forums"
+  echo "  build/bin/tessik-cli --host $demo/host rooms FTARV"
+  echo "  build/bin/tessik-cli --host $demo/host detail FTARV MES_01.LOG"
+  echo "  build/bin/tessik-cli --host $demo/host details-by-conditions --all --min-gain 32768 --sort gain --descending"
   echo "  build/bin/tessik-cli --help"
-  echo "A taste, the demo's forums:"
-  env "$on_demo" build/bin/tessik-cli --host "$demo/host" forums
+  echo "A taste, the demo's forums and the logs most worth compacting:"
+  build/bin/tessik-cli --host "$demo/host" forums
+  echo
+  build/bin/tessik-cli --host "$demo/host" details-by-conditions --all --min-gain 32768 --sort gain --descending
   exit 0
 fi
 

@@ -9,15 +9,16 @@ namespace {
 
 class LocalPlatform final : public CommandPlatform {
  public:
-  LocalPlatform(std::unique_ptr<Clock> clock, std::unique_ptr<FileSystem> files)
-      : clock_(std::move(clock)),
+  LocalPlatform(const std::string& winePrefix, std::unique_ptr<Clock> clock, std::unique_ptr<FileSystem> files)
+      : host_(winePrefix),
+        clock_(std::move(clock)),
         files_(std::move(files)),
         platform_{files_ ? *files_ : LocalFileSystem(), host_.registry(), host_.shortcuts(), host_.paths(), notifier_,
                   *clock_} {}
   const Platform& Get() const override { return platform_; }
 
  private:
-  HostServices host_;  // the Wine prefix of $WINEPREFIX, else ~/.wine
+  HostServices host_;
   ConsoleNotifier notifier_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<FileSystem> files_;  // set when --cluster-size is given
@@ -34,7 +35,11 @@ std::unique_ptr<CommandPlatform> MakeCommandPlatform(const CliOptions& options) 
     clock = std::make_unique<SystemClock>();
   std::unique_ptr<FileSystem> files;
   if (options.clusterSize) files = std::make_unique<ClusterSizeOverride>(LocalFileSystem(), *options.clusterSize);
-  return std::make_unique<LocalPlatform>(std::move(clock), std::move(files));
+  // A host folder given inside a Wine prefix brings its own drives; otherwise
+  // the prefix of $WINEPREFIX, else ~/.wine.
+  std::string prefix = options.hostFolder ? WinePrefixHolding(*options.hostFolder) : std::string();
+  if (prefix.empty()) prefix = DefaultWinePrefix();
+  return std::make_unique<LocalPlatform>(prefix, std::move(clock), std::move(files));
 }
 
 }  // namespace tessik

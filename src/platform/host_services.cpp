@@ -1,5 +1,7 @@
 #include "platform/host_services.h"
 
+#include <filesystem>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -18,6 +20,19 @@ std::string DefaultWinePrefix() {
     home = user != nullptr ? user->pw_dir : "";
   }
   return AsFolder(home) + ".wine/";
+}
+
+std::string WinePrefixHolding(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::canonical(folder, error);
+  if (error) return {};
+  for (; !path.empty(); path = path.parent_path()) {
+    if (std::filesystem::is_directory(path / "dosdevices", error) &&
+        std::filesystem::is_regular_file(path / "system.reg", error))
+      return AsFolder(path.string());
+    if (path == path.root_path()) break;
+  }
+  return {};
 }
 
 HostServices::HostServices() : HostServices(DefaultWinePrefix()) {}

@@ -15,6 +15,11 @@ namespace tessik {
 // $WINEPREFIX, else ~/.wine; a native folder path ending with "/".
 std::string DefaultWinePrefix();
 
+// The Wine prefix that holds a folder of this machine (a host installed under
+// its drive_c): the nearest folder above it, links resolved, that has a
+// "dosdevices" folder and a "system.reg". Empty when there is none.
+std::string WinePrefixHolding(const std::string& folder);
+
 class HostServices {
  public:
   // The prefix that Wine itself would use.

@@ -109,6 +109,11 @@ TEST(DemoStoreCommands, FindTheHostThroughTheWinePrefix) {
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "FBOOK        本と読書のフォーラム(FBOOK) ");
   EXPECT_NE(run.out.find("PATIO        ひだまり\n"), std::string::npos) << run.out;
 
+  // A host folder inside a prefix brings the prefix's drives along.
+  run = RunCli(dir, {"--host", demo.hostFolder, "rooms", "ftarv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, 6), "FTARV\n");
+
   run = RunCli(dir, {"details-by-conditions", "--all", "--min-size-kb", "0", "--sort", "gain", "--descending"},
                demo.prefix);
   ASSERT_EQ(run.status, 0) << run.err;
