@@ -2,7 +2,6 @@
 
 #include "fixtures/fixture_files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,9 +40,6 @@ std::string ReadBytes(const std::string& path) {
   return s.str();
 }
 
-std::string SharedFixtures() {
-  if (const char* dir = std::getenv("TESSIK_SHARED_FIXTURES")) return dir;
-  return TESSIK_SHARED_FIXTURES;
-}
+std::string TestDataFolder() { return TESSIK_TEST_DATA_FOLDER; }
 
 }  // namespace tessik::testing

@@ -33,7 +33,7 @@ void MakeFolder(const std::string& path);
 void SetModified(const std::string& path, const DateTime& modified);
 std::string ReadBytes(const std::string& path);
 
-// The folder of the real files that came with the project (../shared/fixtures).
-std::string SharedFixtures();
+// The project's test data: real registry and shortcut files no one on the team wrote.
+std::string TestDataFolder();
 
 }  // namespace tessik::testing
