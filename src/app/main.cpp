@@ -1,10 +1,14 @@
 // tessik: the window program. Start-up order: the windowing layer, the
-// application's title, the main window (its creation reads the settings and
-// finds the host), then the detail window, hidden; then the event loop.
+// application's title, the main window (its creation takes the single-instance
+// guard's name, reads the settings and finds the host), then, hidden, the
+// detail window, the detail list window and the condition dialog; then the
+// event loop. A second copy brings the first one's window forward and ends.
 
 #include <QApplication>
 
 #include "app/app_platform.h"
+#include "app/condition_dialog.h"
+#include "app/detail_list_window.h"
 #include "app/detail_window.h"
 #include "app/main_window.h"
 #include "app/qt_prompts.h"
@@ -19,13 +23,16 @@ int main(int argc, char** argv) {
   tessik::QtPrompts prompts;
   tessik::WindowPlatform platform(prompts);
   std::string executableFolder = tessik::AsFolder(tessik::ToNative(QApplication::applicationDirPath()));
-  tessik::MainWindowSetup setup{prompts, platform.Get(), executableFolder,
-                                tessik::SettingsFilePath(executableFolder)};
+  tessik::MainWindowSetup setup{prompts, platform.Get(), executableFolder, tessik::SettingsFilePath(executableFolder),
+                                "Ytiby6179"};
 
   tessik::TForm1 form1(setup);
   prompts.SetOwner(&form1);
   tessik::TForm2 form2(&form1);
   form1.UseDetailWindow(&form2);
+  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, executableFolder}, &form1);
+  tessik::TForm4 form4(&form1);
+  form1.UseReportWindows(&form3, &form4);
 
   form1.show();
   return QApplication::exec();

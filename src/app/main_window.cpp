@@ -16,11 +16,17 @@
 #include <limits>
 
 #include "app/app_error_handler.h"
+#include "app/app_prompts.h"
 #include "app/settings_file.h"
 #include "app/check_list_view.h"
 #include "app/qt_text.h"
+#include "app/report_commands.h"
 #include "hoststore/host_folder.h"
 #include "hoststore/log_folder.h"
+#include "text/codec.h"
+#include "widgets/single_instance.h"
+#include "widgets/widget_error_report.h"
+#include "widgets/widget_sound.h"
 
 namespace tessik {
 namespace {
@@ -37,12 +43,48 @@ TForm1::TForm1(const MainWindowSetup& setup)
       executableFolder_(setup.executableFolder),
       settingsPath_(setup.settingsPath) {
   BuildWindow();
-  // The single-instance guard (SingleInstance1) joins the window here, while
-  // its components are built.
+  reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, executableFolder_);
+  // The fields' refusal beeps and errors show through the program's prompts.
+  SetWidgetBeep([this] { prompts_.Beep(Sound::Default); });
+  SetWidgetErrorReport([this](QWidget*, const QString& text) { prompts_.ShowError(text); });
+  // The single-instance guard joins the window while its components are
+  // built: a later copy brings the first one's window forward and ends.
+  if (!setup.singleInstanceName.empty()) {
+    SingleInstance1 = new TSingleInstance(this);
+    SingleInstance1->setObjectName(QStringLiteral("SingleInstance1"));
+    SingleInstance1->SetUniqueName(setup.singleInstanceName);
+    SingleInstance1->SetDupInstAction(diActivateFirst);
+    SingleInstance1->SetErrorMessage(Sjis("すでに起動されています"));
+    SingleInstance1->Loaded();
+  }
   FormCreate();
 }
 
-TForm1::~TForm1() { FormDestroy(); }
+TForm1::~TForm1() {
+  FormDestroy();
+  SetWidgetBeep({});
+  SetWidgetErrorReport({});
+}
+
+void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) {
+  reports_->UseWindows(detailList, conditions);
+}
+
+void TForm1::SaveAs1Click() {
+  RunCommand(prompts_, [&] { reports_->SaveAs1Click(); });
+}
+
+void TForm1::A1Click() {
+  RunCommand(prompts_, [&] { reports_->A1Click(); });
+}
+
+void TForm1::BitBtn3Click() {
+  RunCommand(prompts_, [&] { reports_->BitBtn3Click(); });
+}
+
+void TForm1::J1Click() {
+  RunCommand(prompts_, [&] { reports_->J1Click(); });
+}
 
 void TForm1::Run(void (TForm1::*handler)()) {
   RunCommand(prompts_, [&] { (this->*handler)(); });

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ namespace tessik {
 class AppPrompts;
 class CheckListView;
 class ForumItem;
+class ReportCommands;
 class TForm2;
+class TForm3;
+class TForm4;
+class TSingleInstance;
 
 // What the main window runs on.
 struct MainWindowSetup {
@@ -38,6 +43,9 @@ struct MainWindowSetup {
   const Platform& platform;      // its notifier shows through the prompts
   std::string executableFolder;  // native, ending with "/": the help file's folder
   std::string settingsPath;      // native path of the settings file
+  // The single-instance guard's name ("Ytiby6179" for the program); empty
+  // lets every copy run.
+  std::string singleInstanceName = {};
 };
 
 class TForm1 : public QMainWindow {
@@ -51,6 +59,8 @@ class TForm1 : public QMainWindow {
 
   // The detail information window, created after this one.
   void UseDetailWindow(TForm2* form) { form2_ = form; }
+  // The detail list window and the condition dialog, created after the detail window.
+  void UseReportWindows(TForm3* detailList, TForm4* conditions);
 
   // The program-wide values.
   const std::string& HostFolder() const { return hostFolder_; }
@@ -88,11 +98,11 @@ class TForm1 : public QMainWindow {
  private slots:
   // The report commands: the compaction dates of the shown forum and of all
   // checked forums, and the detail lists of the shown forum and under
-  // conditions. Their work arrives with the report windows.
-  void SaveAs1Click() {}
-  void A1Click() {}
-  void BitBtn3Click() {}
-  void J1Click() {}
+  // conditions (report_commands.cpp does their work).
+  void SaveAs1Click();
+  void A1Click();
+  void BitBtn3Click();
+  void J1Click();
 
  private:
   // Building the window (main_window_layout.cpp).
@@ -146,6 +156,7 @@ class TForm1 : public QMainWindow {
   std::string executableFolder_;
   std::string settingsPath_;
   TForm2* form2_ = nullptr;
+  std::unique_ptr<ReportCommands> reports_;
   bool settingsWritten_ = false;
 
   std::string hostFolder_;
@@ -180,6 +191,7 @@ class TForm1 : public QMainWindow {
   QButtonGroup* RadioGroup1Items = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QFileDialog* OpenDialog1 = nullptr;
+  TSingleInstance* SingleInstance1 = nullptr;
 
   QAction* TarvelloEXE1 = nullptr;
   QAction* I1 = nullptr;

@@ -1,0 +1,318 @@
+#include "app/detail_list_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include "app/app_error_handler.h"
+#include "app/app_fonts.h"
+#include "app/app_images.h"
+#include "app/hint_text.h"
+#include "app/qt_text.h"
+#include "app/report_save_dialog.h"
+#include "app/row_hint.h"
+#include "reports/detail_list_report.h"
+#include "reports/detail_sort.h"
+#include "reports/report_file.h"
+#include "text/codec.h"
+#include "widgets/text_open_dialog.h"
+
+namespace tessik {
+namespace {
+
+constexpr int kClientWidth = 610;
+constexpr int kClientHeight = 341;
+constexpr int kComboItemHeight = 16;
+
+struct ListColumn {
+  const char16_t* title;
+  int width;
+  Qt::Alignment alignment;
+};
+
+constexpr ListColumn kColumns[] = {
+    {u"ファイル名", 80, Qt::AlignLeft}, {u"会議室名", 204, Qt::AlignLeft}, {u"ｺﾝﾊﾟｸﾄ化", 64, Qt::AlignLeft},
+    {u"更新日", 96, Qt::AlignLeft},     {u"FileSize", 64, Qt::AlignRight}, {u"ｺﾝﾊﾟｸﾄ化予測", 84, Qt::AlignRight},
+};
+
+// The sort choice's items: all of one height, each drawn as its plain text.
+class FixedHeightItems : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kComboItemHeight};
+  }
+};
+
+template <typename Widget>
+Widget* Place(Widget* widget, const QString& name, const QRect& where, const QString& hint = {}) {
+  widget->setObjectName(name);
+  widget->setGeometry(where);
+  if (!hint.isEmpty()) SetHint(widget, hint);
+  return widget;
+}
+
+QStringList RowTexts(const DetailRow& row) {
+  return {FromCp932(row.FileLabel),   FromCp932(row.RoomName), FromCp932(row.LastCompaction),
+          FromCp932(row.UpdateStamp), FromCp932(row.FileSize), FromCp932(row.Gain)};
+}
+
+}  // namespace
+
+TForm3::TForm3(const ReportWindowSetup& setup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      prompts_(setup.prompts),
+      clock_(setup.clock),
+      executableFolder_(setup.executableFolder) {
+  BuildWindow();
+  FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::BuildWindow() {
+  setObjectName(QStringLiteral("Form3"));
+  setFont(ProportionalFont());
+  setFixedSize(kClientWidth, kClientHeight);
+  setMouseTracking(true);
+
+  ListView1 = Place(new QTreeWidget(this), QStringLiteral("ListView1"), {2, 1, 605, 297}, QStringLiteral("詳細一覧"));
+  ListView1->setColumnCount(static_cast<int>(std::size(kColumns)));
+  for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+    ListView1->headerItem()->setText(i, QString::fromUtf16(kColumns[i].title));
+    ListView1->headerItem()->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
+    ListView1->setColumnWidth(i, kColumns[i].width);
+  }
+  ListView1->setRootIsDecorated(false);
+  ListView1->setItemsExpandable(false);
+  ListView1->setUniformRowHeights(true);
+  ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListView1->setAllColumnsShowFocus(true);
+  ListView1->setSortingEnabled(false);
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->header()->setSectionsMovable(false);
+  ListView1->header()->setSectionsClickable(true);
+  ListView1->setFont(FixedPitchFont());
+  ListView1->viewport()->setMouseTracking(true);
+  ListView1->viewport()->installEventFilter(this);
+
+  RadioGroup1 = Place(new QGroupBox(QStringLiteral("Sort &Order"), this), QStringLiteral("RadioGroup1"),
+                      {8, 304, 129, 33}, QStringLiteral("ソート方向"));
+  RadioGroup1Items = new QButtonGroup(RadioGroup1);
+  const QStringList directions = {QStringLiteral("昇順"), QStringLiteral("降順")};
+  for (int i = 0; i < directions.size(); ++i) {
+    auto* item = new QRadioButton(directions[i], RadioGroup1);
+    item->setGeometry(8 + i * 58, 13, 56, 16);
+    RadioGroup1Items->addButton(item, i);
+  }
+  RadioGroup1Items->button(0)->setChecked(true);
+
+  Label1 = new QLabel(QStringLiteral("Sort &Type"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->adjustSize();
+  Label1->move(144, 312);
+
+  ComboBox1 = Place(new QComboBox(this), QStringLiteral("ComboBox1"), {200, 312, 201, 22},
+                    QStringLiteral("ソート順 ｶﾗﾑｸﾘｯｸでも選択できます"));
+  ComboBox1->setEditable(false);
+  ComboBox1->setItemDelegate(new FixedHeightItems(ComboBox1));
+  for (int key = 0; key < kDetailSortKeyCount; ++key) ComboBox1->addItem(FromCp932(DetailSortKeyName(key)));
+  Label1->setBuddy(ComboBox1);
+
+  BitBtn2 = Place(new QPushButton(MenuImage(2), QStringLiteral("保存(&S)"), this), QStringLiteral("BitBtn2"),
+                  {440, 304, 81, 33}, QStringLiteral("名前をつけて結果を保存"));
+  BitBtn1 = Place(new QPushButton(CloseGlyph(), QStringLiteral("閉じる(&C)"), this), QStringLiteral("BitBtn1"),
+                  {528, 304, 81, 33}, QStringLiteral("詳細表示を閉じる"));
+
+  TextSaveDialog1 = new TTextSaveDialog(this);
+  TextSaveDialog1->setObjectName(QStringLiteral("TextSaveDialog1"));
+  static const std::string filter =
+      Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.txt|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*");
+  SetUpReportSaveDialog(*TextSaveDialog1, filter);
+
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+          [this](int column) { RunCommand(prompts_, [&] { ListView1ColumnClick(column); }); });
+  connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) RunCommand(prompts_, [&] { RadioGroup1Click(); });
+  });
+  connect(ComboBox1, &QComboBox::activated, this,
+          [this](int index) { RunCommand(prompts_, [&] { ComboBox1Change(index); }); });
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+
+  setTabOrder(ListView1, RadioGroup1Items->button(0));
+  setTabOrder(RadioGroup1Items->button(0), ComboBox1);
+  setTabOrder(ComboBox1, BitBtn2);
+  setTabOrder(BitBtn2, BitBtn1);
+}
+
+// The floating hint is the window's own, cyan, apart from the tooltips.
+void TForm3::FormCreate() {
+  RowHint = new THintWindow(this);
+  RowHint->setObjectName(QStringLiteral("RowHint"));
+  RowHint->SetColor(QColor(0, 255, 255));
+}
+
+void TForm3::Clear() {
+  rows_.clear();
+  ListView1->clear();
+}
+
+void TForm3::AddRows(std::vector<DetailRow> rows) {
+  rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+  ShowRows();
+}
+
+void TForm3::SetCaption(const std::string& cp932) {
+  caption_ = cp932;
+  setWindowTitle(FromCp932(cp932));
+}
+
+int TForm3::Direction() const { return RadioGroup1Items->checkedId() == 1 ? 1 : 0; }
+
+void TForm3::SetDirection(int direction) { RadioGroup1Items->button(direction == 1 ? 1 : 0)->setChecked(true); }
+
+// Hints are the application's: they go to the main window's status bar.
+bool TForm3::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip && parentWidget() != nullptr) {
+    QCoreApplication::sendEvent(parentWidget()->window(), event);
+    return true;
+  }
+  return QDialog::event(event);
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  RunCommand(prompts_, [&] { FormShow(); });
+}
+
+void TForm3::hideEvent(QHideEvent* event) {
+  RowHint->hide();
+  QDialog::hideEvent(event);
+}
+
+// Every showing starts sorted by file name, ascending, with the controls saying so.
+void TForm3::FormShow() {
+  {
+    QSignalBlocker quiet(RadioGroup1Items);
+    RadioGroup1Items->button(0)->setChecked(true);
+  }
+  SortBy(kSortByFile);
+  ShowSortKey(kSortByFile);
+}
+
+// The same column again turns the direction round; another column keeps it.
+void TForm3::ListView1ColumnClick(int column) {
+  if (column < 0 || column >= kDetailSortKeyCount) return;
+  if (column == detailSortKey_) {
+    QSignalBlocker quiet(RadioGroup1Items);
+    RadioGroup1Items->button(Direction() == 1 ? 0 : 1)->setChecked(true);
+  }
+  SortBy(column);
+  ShowSortKey(column);
+}
+
+void TForm3::RadioGroup1Click() { SortBy(detailSortKey_); }
+
+void TForm3::ComboBox1Change(int index) {
+  if (index == detailSortKey_ || index < 0 || index >= kDetailSortKeyCount) return;
+  SortBy(index);
+  detailSortKey_ = index;
+}
+
+void TForm3::BitBtn2Click() {
+  RunCommand(prompts_, [&] { WriteDetailReport(); });
+}
+
+// The list as shown, with its caption, the time and the sort order on top.
+void TForm3::WriteDetailReport() {
+  std::string fileName;
+  if (!AskReportFileName(*TextSaveDialog1, executableFolder_, this, fileName)) return;
+  WriteReportFile(fileName, DetailListReportLines(caption_, clock_.Now(), ComboBox1->currentIndex(), rows_));
+}
+
+void TForm3::SortBy(int key) {
+  SortDetailRows(rows_, key, Direction() == 1);
+  ShowRows();
+}
+
+void TForm3::ShowSortKey(int key) {
+  detailSortKey_ = key;
+  QSignalBlocker quiet(ComboBox1);
+  ComboBox1->setCurrentIndex(key);
+}
+
+// The list again in the order of the rows; the selected row stays selected.
+void TForm3::ShowRows() {
+  QString selected;
+  if (QTreeWidgetItem* current = ListView1->currentItem(); current && current->isSelected())
+    selected = current->text(0);
+  ListView1->clear();
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(rows_.size()));
+  QTreeWidgetItem* reselect = nullptr;
+  for (const auto& row : rows_) {
+    auto* item = new QTreeWidgetItem(RowTexts(row));
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
+      item->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
+    if (!selected.isEmpty() && reselect == nullptr && item->text(0) == selected) reselect = item;
+    items.append(item);
+  }
+  ListView1->addTopLevelItems(items);
+  if (reselect != nullptr) ListView1->setCurrentItem(reselect);
+}
+
+// The row under the pointer, its file and room, in the cyan hint just below
+// and right of the pointer; nothing under the pointer hides it.
+void TForm3::ListView1MouseMove(const QPoint& viewportPos, const QPoint& globalPos) {
+  QTreeWidgetItem* item = ListView1->itemAt(viewportPos);
+  int index = item ? ListView1->indexOfTopLevelItem(item) : -1;
+  if (index < 0 || index >= static_cast<int>(rows_.size())) {
+    RowHint->hide();
+    return;
+  }
+  const DetailRow& row = rows_[static_cast<size_t>(index)];
+  QString text = FromCp932(row.FileLabel + "  " + row.RoomName);
+  int captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  QScreen* screen = QGuiApplication::screenAt(globalPos);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  int screenWidth = screen ? screen->geometry().width() : 1024;
+  QRect rect = RowHint->CalcHintRect(screenWidth, text);
+  rect.moveTopLeft(globalPos + QPoint(16, captionHeight - 6));
+  RowHint->ActivateHint(rect, text);
+}
+
+void TForm3::FormMouseMove() { RowHint->hide(); }
+
+void TForm3::mouseMoveEvent(QMouseEvent* event) {
+  FormMouseMove();
+  QDialog::mouseMoveEvent(event);
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListView1->viewport()) {
+    if (event->type() == QEvent::MouseMove) {
+      auto* move = static_cast<QMouseEvent*>(event);
+      ListView1MouseMove(move->position().toPoint(), move->globalPosition().toPoint());
+    } else if (event->type() == QEvent::Leave) {
+      RowHint->hide();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tessik

@@ -1,0 +1,98 @@
+#pragma once
+// The detail list window: the rows of the last bulk collection, sorted by one
+// of six keys in either direction, with a floating hint naming the row under
+// the pointer and a save of the list as a report. Created once, filled and
+// shown modally by the collections.
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+#include "reports/detail_row.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace tessik {
+
+class AppPrompts;
+class THintWindow;
+class TTextSaveDialog;
+
+// What the report windows run on.
+struct ReportWindowSetup {
+  AppPrompts& prompts;           // errors of a save
+  const Clock& clock;            // the time stamp of a saved report
+  std::string executableFolder;  // native, ending "/": where a first save starts
+};
+
+class TForm3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TForm3(const ReportWindowSetup& setup, QWidget* parent = nullptr);
+  ~TForm3() override;
+
+  // Filled by the collections.
+  void Clear();
+  void AddRows(std::vector<DetailRow> rows);
+  // The caption (CP932): a forum's folder, or the checked forums' folders.
+  void SetCaption(const std::string& cp932);
+  const std::string& Caption() const { return caption_; }
+  // 0 ascending, 1 descending: the selected item of RadioGroup1.
+  int Direction() const;
+  void SetDirection(int direction);
+
+  int DetailSortKey() const { return detailSortKey_; }
+  // The rows in display order.
+  const std::vector<DetailRow>& Rows() const { return rows_; }
+
+  // The handlers.
+  void FormShow();
+  void ListView1ColumnClick(int column);
+  void RadioGroup1Click();
+  void ComboBox1Change(int index);
+  void BitBtn2Click();
+  void ListView1MouseMove(const QPoint& viewportPos, const QPoint& globalPos);
+  void FormMouseMove();
+
+  // Controls, named as on the form.
+  QTreeWidget* ListView1 = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QButtonGroup* RadioGroup1Items = nullptr;
+  QLabel* Label1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  TTextSaveDialog* TextSaveDialog1 = nullptr;
+  THintWindow* RowHint = nullptr;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void FormCreate();
+  void SortBy(int key);
+  void ShowRows();
+  void ShowSortKey(int key);
+  void WriteDetailReport();
+
+  AppPrompts& prompts_;
+  const Clock& clock_;
+  std::string executableFolder_;
+  std::string caption_;
+  std::vector<DetailRow> rows_;
+  int detailSortKey_ = 0;
+};
+
+}  // namespace tessik

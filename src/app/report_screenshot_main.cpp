@@ -1,0 +1,110 @@
+// tessik-report-screenshot HOST OUT [ROW]: pictures of the report windows on
+// a log store. The main window browses to the host folder HOST and selects
+// the forum in row ROW (default 0); its detail list is saved as
+// OUT/detail-list-window.png, and the screen around it with the floating row
+// hint as OUT/detail-list-hint.png; with that forum checked, the condition
+// dialog is saved as OUT/condition-dialog.png. The prompts are answered from
+// a script, so no box stops it.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "app/app_platform.h"
+#include "app/condition_dialog.h"
+#include "app/detail_list_window.h"
+#include "app/detail_window.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/scripted_prompts.h"
+#include "platform/file_system.h"
+
+namespace {
+
+bool Save(const QPixmap& picture, const QString& path) {
+  if (picture.save(path)) return true;
+  std::fprintf(stderr, "tessik-report-screenshot: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+void Settle() {
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
+// The pointer over the list's third row (or its last), as the user moves it.
+void PointAtRow(tessik::TForm3& list) {
+  QTreeWidget* rows = list.ListView1;
+  if (rows->topLevelItemCount() == 0) return;
+  QTreeWidgetItem* item = rows->topLevelItem(qMin(2, rows->topLevelItemCount() - 1));
+  QPoint at = rows->visualItemRect(item).center() - QPoint(rows->visualItemRect(item).width() / 3, 0);
+  QMouseEvent move(QEvent::MouseMove, at, rows->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(rows->viewport(), &move);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: tessik-report-screenshot HOST OUT [ROW]\n");
+    return 2;
+  }
+  QString host = QString::fromLocal8Bit(argv[1]);
+  QDir out(QString::fromLocal8Bit(argv[2]));
+  out.mkpath(QStringLiteral("."));
+  int row = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
+
+  tessik::ScriptedPrompts prompts;
+  tessik::WindowPlatform platform(prompts);
+  std::string folder = tessik::AsFolder(tessik::ToNative(out.absolutePath()));
+  tessik::MainWindowSetup setup{prompts, platform.Get(), folder,
+                                tessik::ToNative(out.absoluteFilePath(QStringLiteral("Tessik.INI")))};
+  tessik::TForm1 form1(setup);
+  tessik::TForm2 form2(&form1);
+  form1.UseDetailWindow(&form2);
+  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, folder}, &form1);
+  tessik::TForm4 form4(&form1);
+  form1.UseReportWindows(&form3, &form4);
+  form1.move(40, 40);
+  form1.show();
+  Settle();
+
+  prompts.AnswerFolder(QDir(host).canonicalPath());
+  form1.Button1Click();
+  auto* forums = form1.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+  if (forums->topLevelItemCount() > row) {
+    forums->setCurrentItem(forums->topLevelItem(row));
+    forums->topLevelItem(row)->setCheckState(0, Qt::Checked);
+  }
+  Settle();
+
+  bool saved = true;
+  QTimer::singleShot(300, &form3, [&] {
+    saved = Save(form3.grab(), out.absoluteFilePath(QStringLiteral("detail-list-window.png"))) && saved;
+    PointAtRow(form3);
+    Settle();
+    QRect around = form3.frameGeometry().adjusted(-10, -10, 200, 60);
+    QPixmap screen = form3.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+    saved = Save(screen, out.absoluteFilePath(QStringLiteral("detail-list-hint.png"))) && saved;
+    form3.reject();
+  });
+  form1.findChild<QAction*>(QStringLiteral("N4"))->trigger();
+
+  QTimer::singleShot(300, &form4, [&] {
+    form4.CheckBox1->setChecked(true);
+    form4.CheckBox3->setChecked(true);
+    saved = Save(form4.grab(), out.absoluteFilePath(QStringLiteral("condition-dialog.png"))) && saved;
+    form4.reject();
+  });
+  form1.findChild<QAction*>(QStringLiteral("J1"))->trigger();
+
+  for (const QString& line : prompts.Log()) std::fprintf(stderr, "%s\n", qPrintable(line));
+  return saved ? 0 : 1;
+}

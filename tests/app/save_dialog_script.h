@@ -1,0 +1,52 @@
+#pragma once
+// Answers the reports' save dialogs from a script instead of a modal dialog,
+// keeping for each run the dialog, the folder it would open in and its type
+// settings. An empty answer, or none left, is a cancel.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/report_save_dialog.h"
+#include "widgets/text_open_dialog.h"
+
+namespace tessik::testing {
+
+struct SaveDialogRun {
+  std::string dialogName;
+  std::string startFolder;
+  std::string defaultExt;
+  std::string filter;
+  bool autoExtChange = true;
+  bool preview = false;
+};
+
+class SaveDialogScript {
+ public:
+  SaveDialogScript() {
+    SetReportSaveDialogRunner([this](TTextSaveDialog& dialog, QWidget*) { return Run(dialog); });
+  }
+  ~SaveDialogScript() { SetReportSaveDialogRunner({}); }
+  SaveDialogScript(const SaveDialogScript&) = delete;
+  SaveDialogScript& operator=(const SaveDialogScript&) = delete;
+
+  void Answer(std::string nativePath) { answers_.push_back(std::move(nativePath)); }
+  const std::vector<SaveDialogRun>& Runs() const { return runs_; }
+
+ private:
+  bool Run(TTextSaveDialog& dialog) {
+    runs_.push_back({dialog.objectName().toStdString(), dialog.InitialDir(), dialog.DefaultExt(), dialog.Filter(),
+                     dialog.AutoExtChange(), dialog.Preview()});
+    if (answers_.empty()) return false;
+    std::string answer = answers_.front();
+    answers_.pop_front();
+    if (answer.empty()) return false;
+    dialog.SetFileName(answer);
+    return true;
+  }
+
+  std::deque<std::string> answers_;
+  std::vector<SaveDialogRun> runs_;
+};
+
+}  // namespace tessik::testing
