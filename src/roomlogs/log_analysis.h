@@ -12,11 +12,37 @@
 
 namespace tessik {
 
+// The posting date and time of an article. Date lines name the minute (their
+// seconds are always 00), so four bytes hold it: year (0-4095), month, day,
+// hour and minute as bit fields, highest first, so the packed value orders
+// like the date.
+class ArticleTime {
+ public:
+  constexpr ArticleTime() = default;
+  constexpr explicit ArticleTime(const DateTime& t)
+      : packed_(uint32_t(t.year) << 20 | uint32_t(t.month) << 16 | uint32_t(t.day) << 11 |
+                uint32_t(t.hour) << 6 | uint32_t(t.minute)) {}
+
+  constexpr DateTime ToDateTime() const {
+    return MakeDateTime(int(packed_ >> 20), int(packed_ >> 16 & 0xF), int(packed_ >> 11 & 0x1F),
+                        int(packed_ >> 6 & 0x1F), int(packed_ & 0x3F));
+  }
+
+  friend constexpr bool operator==(ArticleTime, ArticleTime) = default;
+  friend constexpr auto operator<=>(ArticleTime, ArticleTime) = default;
+  friend constexpr bool operator==(ArticleTime a, const DateTime& b) { return a.ToDateTime() == b; }
+
+ private:
+  uint32_t packed_ = 0;
+};
+
+// One complete article. Small on purpose: a log of a GiB holds about a million.
 struct ArticleRecord {
   int32_t Number = 0;
-  DateTime Date;
+  ArticleTime Date;
   int64_t Size = 0;  // every line of the article with its CR LF
 };
+static_assert(sizeof(ArticleRecord) == 16);
 
 inline constexpr int32_t kLowestNumberStart = 65001;
 inline constexpr DateTime kEarliestDateStart = MakeDateTime(2085, 12, 31);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "platform/errors.h"
+#include "platform/log_lines.h"
+#include "roomlogs/line_recognisers.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 #include "text/format.h"
@@ -170,6 +175,126 @@ TEST(ArticleScan, ScanningAgainStartsAfresh) {
   EXPECT_EQ(a.FirstHeaderBytes, 0);
   EXPECT_FALSE(a.Irregular);
   EXPECT_THROW(ScanArticles(dir / "missing", a), Error);
+}
+
+// The scan stated line by line, as the host's log format is described: the
+// scan itself passes over article bodies without cutting their lines, and
+// must come to the same figures.
+LogAnalysis ReferenceScan(const std::string& path) {
+  LogAnalysis a;
+  enum { Idle, HeaderSeen, InBody } state = Idle;
+  int32_t number = 0;
+  DateTime date;
+  int64_t headerLength = 0, size = 0;
+  bool roomHeaderSeen = false;
+  ForEachLogLine(path, [&](std::string_view line) {
+    ++a.LineCount;
+    std::string n, id, handle, title;
+    if (state == Idle && (SplitArticleHeaderLine(line, n, id, handle, title) ||
+                          SplitShortArticleHeaderLine(line, n, id, handle, title))) {
+      ++a.ArticleCount;
+      number = std::stoi(n);
+      a.LowestNumber = std::min(a.LowestNumber, number);
+      a.HighestNumber = std::max(a.HighestNumber, number);
+      headerLength = static_cast<int64_t>(line.size());
+      state = HeaderSeen;
+      return true;
+    }
+    if (state == HeaderSeen && IsArticleDateLine(line)) {
+      const std::string text = ArticleDateText(line);
+      EXPECT_TRUE(ParseDateTime((std::stoi(text.substr(0, 2)) > 86 ? "19" : "20") + text, date));
+      a.EarliestDate = std::min(a.EarliestDate, date);
+      a.LatestDate = std::max(a.LatestDate, date);
+      size = headerLength + static_cast<int64_t>(line.size()) + 4;
+      state = InBody;
+      return true;
+    }
+    if (state == HeaderSeen) state = Idle;
+    if (state == InBody) {
+      if (line.find(" \b") != std::string_view::npos) {
+        a.Articles.push_back(ArticleRecord{number, ArticleTime(date), size + 4});
+        state = Idle;
+      } else {
+        size += static_cast<int64_t>(line.size()) + 2;
+      }
+      return true;
+    }
+    if (!roomHeaderSeen && (IsRoomHeaderLine(line) || IsRoomHeaderLineFullYear(line) || IsPatioHeaderLine(line))) {
+      roomHeaderSeen = true;
+      a.FirstHeaderBytes = static_cast<int64_t>(line.size()) + 2;
+    }
+    return true;
+  });
+  std::vector<ArticleRecord>& records = a.Articles;
+  for (size_t i = 0; i + 1 < records.size(); ++i) a.Irregular |= records[i].Number >= records[i + 1].Number;
+  std::stable_sort(records.begin(), records.end(), [](const ArticleRecord& x, const ArticleRecord& y) {
+    return x.Number != y.Number ? x.Number < y.Number : x.Date < y.Date;
+  });
+  auto last = std::unique(records.begin(), records.end(), [](const ArticleRecord& x, const ArticleRecord& y) {
+    return x.Number == y.Number && x.Date == y.Date;
+  });
+  a.Irregular |= last != records.end();
+  records.erase(last, records.end());
+  for (const ArticleRecord& record : records) a.ArticleBytes += record.Size;
+  return a;
+}
+
+// A log of article pieces in any order, with odd line ends, marks and bytes.
+std::string RandomPieces(std::mt19937& random, size_t targetBytes) {
+  static const char* kEnds[] = {"\r\n", "\r\n", "\r\n", "\r\n", "\r", "\n", "\r\n\n", "\r\r\n"};
+  std::string log;
+  while (log.size() < targetBytes) {
+    const int number = static_cast<int>(random() % 40);
+    const std::string date = Format("%02d/%02d/%02d %02d:%02d", int(random() % 100), int(random() % 12 + 1),
+                                    int(random() % 28 + 1), int(random() % 24), int(random() % 60));
+    std::string piece;
+    switch (random() % 12) {
+      case 0: piece = kRoomHeader; break;
+      case 1: piece = " Patio room 98/01/02 -"; break;
+      case 2: piece = Format("%03d/045   ABC12345  Handle            Title", number); break;
+      case 3: piece = "\x1A"; break;
+      case 4: piece = "text with a \b mark"; break;
+      case 5: piece = Sjis("本文の行"); break;
+      case 6: piece = ""; break;
+      default: {
+        const int lines = static_cast<int>(random() % 4);
+        piece = HeaderLine(number) + "\r\n" + DateLine(date) + "\r\n";
+        for (int i = 0; i < lines; ++i) piece += Sjis("本文 ") + std::to_string(i) + kEnds[random() % 8];
+        if (random() % 8) piece += " \b";
+        break;
+      }
+    }
+    if (piece == "\x1A" && random() % 20) continue;
+    log += piece + kEnds[random() % 8];
+  }
+  return log;
+}
+
+TEST(ArticleScan, AgreesWithTheLineByLineStatement) {
+  std::mt19937 random(3);
+  testing::TempDir dir;
+  const std::string path = dir / "MES_01.LOG";
+  for (int round = 0; round < 40; ++round) {
+    testing::WriteBytes(path, RandomPieces(random, round == 0 ? (5u << 20) / 2 : random() % 20000));
+    LogAnalysis a;
+    ScanArticles(path, a);
+    const LogAnalysis expected = ReferenceScan(path);
+    EXPECT_EQ(a.LineCount, expected.LineCount) << round;
+    EXPECT_EQ(a.ArticleCount, expected.ArticleCount) << round;
+    EXPECT_EQ(a.LowestNumber, expected.LowestNumber) << round;
+    EXPECT_EQ(a.HighestNumber, expected.HighestNumber) << round;
+    EXPECT_EQ(a.EarliestDate, expected.EarliestDate) << round;
+    EXPECT_EQ(a.LatestDate, expected.LatestDate) << round;
+    EXPECT_EQ(a.FirstHeaderBytes, expected.FirstHeaderBytes) << round;
+    EXPECT_EQ(a.ArticleBytes, expected.ArticleBytes) << round;
+    EXPECT_EQ(a.Irregular, expected.Irregular) << round;
+    ASSERT_EQ(a.Articles.size(), expected.Articles.size()) << round;
+    for (size_t i = 0; i < a.Articles.size(); ++i) {
+      EXPECT_EQ(a.Articles[i].Number, expected.Articles[i].Number) << round << " " << i;
+      EXPECT_EQ(a.Articles[i].Date, expected.Articles[i].Date) << round << " " << i;
+      EXPECT_EQ(a.Articles[i].Size, expected.Articles[i].Size) << round << " " << i;
+    }
+  }
 }
 
 TEST(LogAnalysis, AnalysesFileEntryAndVolume) {

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/log_lines.h"
+#include "support/temp_dir.h"
+
+namespace tessik {
+namespace {
+
+using log_lines_detail::LineScanKernel;
+using log_lines_detail::PassFindings;
+
+// Bytes that matter to the reader, and two that do not.
+std::string RandomLog(std::mt19937& random, size_t length, bool withEndOfFile) {
+  static const char kBytes[] = {'\r', '\r', '\n', ' ', ' ', '\b', 'a', '\x82'};
+  std::string bytes;
+  for (size_t i = 0; i < length; ++i) bytes += kBytes[random() % sizeof kBytes];
+  if (withEndOfFile && length > 0) bytes[random() % length] = 0x1A;
+  return bytes;
+}
+
+// The reading rule, stated plainly.
+std::vector<std::string> ReferenceLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t end = bytes.find('\x1A');
+  if (end == std::string::npos) end = bytes.size();
+  for (size_t i = 0; i < end; ++i) {
+    if (bytes[i] != '\r') {
+      line += bytes[i];
+      continue;
+    }
+    lines.push_back(line);
+    line.clear();
+    if (i + 1 < end && bytes[i + 1] == '\n') ++i;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+bool HasMark(const std::string& line) { return line.find(" \b") != std::string::npos; }
+
+TEST(LogLineKernels, EveryInstructionSetAgreesWithThePlainOne) {
+  std::mt19937 random(7);
+  const LineScanKernel kernels[] = {LineScanKernel::Sse2, LineScanKernel::Avx2, LineScanKernel::Avx512};
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes = RandomLog(random, random() % 300, round % 4 == 0);
+    if (round % 100 == 0) {  // a long run of CRs and LFs only: the vector passes count it in one go
+      bytes.clear();
+      for (int i = 0; i < 70000; ++i) bytes += random() % 8 ? '\r' : '\n';
+    }
+    bytes += random() % 2 ? '\n' : 'x';  // the byte after the range
+    const size_t to = bytes.size() - 1;
+    const size_t from = to == 0 ? 0 : random() % (to + 1);
+    const size_t end = log_lines_detail::FindLineEnd(LineScanKernel::Portable, bytes.data(), from, to);
+    const PassFindings pass = log_lines_detail::PassToMark(LineScanKernel::Portable, bytes.data(), from, to);
+    for (LineScanKernel kernel : kernels) {
+      if (!log_lines_detail::KernelAvailable(kernel)) continue;
+      const int k = static_cast<int>(kernel);
+      EXPECT_EQ(log_lines_detail::FindLineEnd(kernel, bytes.data(), from, to), end) << k;
+      const PassFindings found = log_lines_detail::PassToMark(kernel, bytes.data(), from, to);
+      EXPECT_EQ(found.event, pass.event) << k;
+      EXPECT_EQ(found.stop, pass.stop) << k;
+      EXPECT_EQ(found.crs, pass.crs) << k;
+      EXPECT_EQ(found.crLfs, pass.crLfs) << k;
+      EXPECT_EQ(found.lastCr, pass.lastCr) << k;
+      if (found.lineEnd != SIZE_MAX) {  // where it saw one
+        EXPECT_EQ(found.lineEnd, pass.lineEnd) << k;
+      }
+    }
+  }
+}
+
+TEST(LogLineKernels, PassStopsAtTheFirstMarkOrEndOfFile) {
+  const struct {
+    std::string bytes;  // the last byte lies after the range
+    PassFindings::Event event;
+    size_t stop;
+    int64_t crs, crLfs;
+  } cases[] = {
+      {"ab\r\ncd\r\n \b\r\n", PassFindings::kMark, 9, 2, 2},
+      {"\b \r\n", PassFindings::kNone, 3, 1, 1},          // no blank before the first byte, the CR's LF lies beyond
+      {"a\r\r\n\x1A \b\r", PassFindings::kEndOfFile, 4, 2, 1},
+      {"x \bx", PassFindings::kMark, 2, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const size_t to = c.bytes.size() - 1;
+    const PassFindings found = log_lines_detail::PassToMark(LineScanKernel::Portable, c.bytes.data(), 0, to);
+    EXPECT_EQ(found.event, c.event) << c.bytes;
+    EXPECT_EQ(found.stop, c.stop) << c.bytes;
+    EXPECT_EQ(found.crs, c.crs) << c.bytes;
+    EXPECT_EQ(found.crLfs, c.crLfs) << c.bytes;
+  }
+}
+
+// Lines handed out one by one or passed over up to a marked line, at buffer
+// sizes that make lines and CR LF pairs straddle refills.
+TEST(LogLineReader, PassesOverLinesUpToTheMarkedOneAtAnyBufferSize) {
+  std::mt19937 random(11);
+  testing::TempDir dir;
+  for (int round = 0; round < 200; ++round) {
+    const std::string bytes = RandomLog(random, random() % 400, round % 3 == 0);
+    testing::WriteBytes(dir / "log", bytes);
+    const std::vector<std::string> lines = ReferenceLines(bytes);
+    for (size_t bufferSize : {1, 2, 3, 5, 64, 1 << 20}) {
+      std::mt19937 choices(round);
+      LogLineReader reader(dir / "log", bufferSize);
+      size_t next = 0;  // index of the next reference line
+      for (;;) {
+        std::string_view line;
+        if (choices() % 2) {
+          const bool got = reader.NextLine(line);
+          ASSERT_EQ(got, next < lines.size()) << round << " " << bufferSize;
+          if (!got) break;
+          EXPECT_EQ(line, lines[next]) << round << " " << bufferSize;
+          ++next;
+        } else {
+          LogLineReader::Passed passed, expected;
+          size_t marked = next;
+          for (; marked < lines.size() && !HasMark(lines[marked]); ++marked) {
+            ++expected.lines;
+            expected.length += static_cast<int64_t>(lines[marked].size());
+          }
+          const bool got = reader.NextMarkedLine(line, passed);
+          EXPECT_EQ(passed.lines, expected.lines) << round << " " << bufferSize;
+          EXPECT_EQ(passed.length, expected.length) << round << " " << bufferSize;
+          ASSERT_EQ(got, marked < lines.size()) << round << " " << bufferSize;
+          if (!got) break;
+          EXPECT_EQ(line, lines[marked]) << round << " " << bufferSize;
+          next = marked + 1;
+        }
+      }
+      std::string_view line;
+      LogLineReader::Passed passed;
+      EXPECT_FALSE(reader.NextLine(line));
+      EXPECT_FALSE(reader.NextMarkedLine(line, passed));
+      EXPECT_EQ(passed.lines, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessik
