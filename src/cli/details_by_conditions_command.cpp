@@ -3,6 +3,8 @@
 // [-o FILE]: the detail list of every room log of the checked forums that
 // meets the conditions.
 
+#include <limits>
+
 #include "cli/argument_reader.h"
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
@@ -41,7 +43,10 @@ int RunDetailsByConditionsCommand(const CommandContext& context) {
   }
   if (auto size = reader.Value("--min-size-kb")) {
     conditions.sizeEnabled = true;
-    conditions.minSizeBytes = ReadInteger(reader, "--min-size-kb", *size) * 1024;
+    int64_t kilobytes = ReadInteger(reader, "--min-size-kb", *size);
+    constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / 1024;
+    if (kilobytes > kLimit || kilobytes < -kLimit) reader.Fail("--min-size-kb が大きすぎます: " + *size);
+    conditions.minSizeBytes = kilobytes * 1024;
   }
   std::optional<int> key = ReadDetailSortKey(reader);
   bool descending = reader.Flag("--descending");

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "platform/errors.h"
 
@@ -29,22 +28,15 @@ void WriteReportFile(const std::string& nativePath, const std::vector<std::strin
     bytes += line;
     bytes += "\r\n";
   }
-  std::string temporary = nativePath + ".tessik-tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) ThrowFileError(errno, nativePath);
   try {
     WriteAll(fd, bytes, nativePath);
-    if (::close(fd) != 0) {
-      fd = -1;
-      ThrowFileError(errno, nativePath);
-    }
-    fd = -1;
-    if (std::rename(temporary.c_str(), nativePath.c_str()) != 0) ThrowFileError(errno, nativePath);
   } catch (...) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temporary.c_str());
+    ::close(fd);
     throw;
   }
+  if (::close(fd) != 0) ThrowFileError(errno, nativePath);
 }
 
 }  // namespace tessik

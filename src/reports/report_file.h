@@ -1,7 +1,7 @@
 #pragma once
-// Saving a report: Shift-JIS lines, each ended by CR LF. The file is written
-// beside its final name and renamed into place, so a failed save never leaves
-// a half-written report over an older one.
+// Saving a report: Shift-JIS lines, each ended by CR LF. The chosen file is
+// created, or emptied and written over, under its own name (a link is written
+// through); lines written before a failure stay in it.
 
 #include <string>
 #include <vector>

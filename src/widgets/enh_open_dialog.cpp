@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -82,7 +81,6 @@ QString TEnhOpenDialog::CurrentPath() const {
 }
 
 bool TEnhOpenDialog::Execute(QWidget* parent) {
-  RestoreSettings();
   GuardedFileDialog dialog(parent);
   dialog.canClose = [this] {
     bool canClose = true;
@@ -97,7 +95,6 @@ bool TEnhOpenDialog::Execute(QWidget* parent) {
   if (confirmed) fileName_ = dialog.selectedFiles().value(0).toStdString();
   DoClose();
   dialog_ = nullptr;
-  StoreSettings();
   return confirmed;
 }
 
@@ -181,39 +178,6 @@ void TEnhOpenDialog::DoTypeChange() {
     }
   }
   if (OnTypeChange) OnTypeChange(this);
-}
-
-// ---- settings kept between runs of the program --------------------------------
-
-namespace {
-
-QString SettingsGroup(const QObject& dialog) {
-  return QStringLiteral("FileDialogs/") + dialog.objectName();
-}
-
-}  // namespace
-
-void TEnhOpenDialog::RestoreSettings() {
-  if (settingsRestored_ || objectName().isEmpty()) return;
-  settingsRestored_ = true;
-  QSettings settings(QStringLiteral("Tessik"), QStringLiteral("Tessik"));
-  settings.beginGroup(SettingsGroup(*this));
-  LoadSettings(settings);
-}
-
-void TEnhOpenDialog::StoreSettings() const {
-  if (objectName().isEmpty()) return;
-  QSettings settings(QStringLiteral("Tessik"), QStringLiteral("Tessik"));
-  settings.beginGroup(SettingsGroup(*this));
-  SaveSettings(settings);
-}
-
-void TEnhOpenDialog::LoadSettings(const QSettings& settings) {
-  autoExtChange_ = settings.value(QStringLiteral("AutoExtChange"), autoExtChange_).toBool();
-}
-
-void TEnhOpenDialog::SaveSettings(QSettings& settings) const {
-  settings.setValue(QStringLiteral("AutoExtChange"), autoExtChange_);
 }
 
 }  // namespace tessik

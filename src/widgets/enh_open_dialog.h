@@ -18,7 +18,6 @@
 #include <string>
 
 class QLineEdit;
-class QSettings;
 class QWidget;
 
 namespace tessik {
@@ -62,9 +61,7 @@ class TEnhOpenDialog : public QObject {
   void SetAutoExtChange(bool value) { autoExtChange_ = value; }
 
   // Runs the dialog modally; true when the user confirmed a file name, which
-  // FileName then gives. With an object name, the dialog's choices (such as
-  // AutoExtChange) are kept in the user's settings from one run of the
-  // program to the next.
+  // FileName then gives.
   bool Execute(QWidget* parent = nullptr);
 
   // While the dialog is on screen (null otherwise).
@@ -89,8 +86,6 @@ class TEnhOpenDialog : public QObject {
   virtual void DoSelectionChange();
   // The type-change rule, then OnTypeChange.
   virtual void DoTypeChange();
-  virtual void LoadSettings(const QSettings& settings);
-  virtual void SaveSettings(QSettings& settings) const;
 
   // The path of the item selected in the dialog: the selected folder when
   // only folders are selected, else the dialog's folder joined with the text
@@ -101,8 +96,6 @@ class TEnhOpenDialog : public QObject {
  private:
   void Configure(QFileDialog& dialog);
   void Connect(QFileDialog& dialog);
-  void RestoreSettings();
-  void StoreSettings() const;
 
   std::string defaultExt_;
   std::string fileName_;
@@ -113,7 +106,6 @@ class TEnhOpenDialog : public QObject {
   std::string title_;
   bool autoExtChange_ = false;
 
-  bool settingsRestored_ = false;
   QString nameBeforeTypeChange_;
   QPointer<QFileDialog> dialog_;
   QPointer<QWidget> panel_;

@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QSizeGrip>
 
 namespace tessik {
@@ -105,16 +104,6 @@ void TTextOpenDialog::UpdatePreview() {
     return;
   }
   previewPane_->setPlainText(PreviewText(bytes));
-}
-
-void TTextOpenDialog::LoadSettings(const QSettings& settings) {
-  TEnhOpenDialog::LoadSettings(settings);
-  preview_ = settings.value(QStringLiteral("Preview"), preview_).toBool();
-}
-
-void TTextOpenDialog::SaveSettings(QSettings& settings) const {
-  TEnhOpenDialog::SaveSettings(settings);
-  settings.setValue(QStringLiteral("Preview"), preview_);
 }
 
 }  // namespace tessik

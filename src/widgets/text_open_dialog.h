@@ -34,8 +34,6 @@ class TTextOpenDialog : public TEnhOpenDialog {
   void DoShow() override;
   void DoClose() override;
   void DoSelectionChange() override;
-  void LoadSettings(const QSettings& settings) override;
-  void SaveSettings(QSettings& settings) const override;
 
  private:
   void LayOutPane();

@@ -91,6 +91,8 @@ TEST_F(ReportCommandsTest, ConditionsAndTheirMessages) {
   EXPECT_EQ(run.status, 2);
   run = Cli({"details-by-conditions", "--all", "--min-gain", "1.5"});
   EXPECT_EQ(run.status, 2);
+  run = Cli({"details-by-conditions", "--all", "--min-size-kb", "9007199254740993"});  // past any byte count
+  EXPECT_EQ(run.status, 2);
 }
 
 }  // namespace

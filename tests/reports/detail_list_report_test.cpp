@@ -1,6 +1,9 @@
 #include "reports/detail_list_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/errors.h"
 #include "reports/report_file.h"
@@ -25,11 +28,22 @@ TEST(DetailReport, LinesAreTheFixedColumns) {
                           Sjis("(不明)") + "   01/02/03 04:05:06        7     0");
 }
 
-TEST(DetailReport, SavedWithCrLfAndNothingLeftOnFailure) {
+TEST(DetailReport, SavedWithCrLfAndAMissingFolderFails) {
   testing::TempDir dir;
   WriteReportFile(dir / "r.txt", {"a", "b"});
   EXPECT_EQ(testing::ReadBytes(dir / "r.txt"), "a\r\nb\r\n");
   EXPECT_THROW(WriteReportFile(dir / "missing/r.txt", {"a"}), Error);
+}
+
+// The chosen name is written as it stands: a link keeps pointing at its file,
+// which gets the new report in place of the old one.
+TEST(DetailReport, SavedThroughALinkToTheChosenFile) {
+  testing::TempDir dir;
+  testing::WriteBytes(dir / "old.txt", "an older and longer report\r\n");
+  ASSERT_EQ(::symlink("old.txt", (dir / "link.txt").c_str()), 0);
+  WriteReportFile(dir / "link.txt", {"new"});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+  EXPECT_EQ(testing::ReadBytes(dir / "old.txt"), "new\r\n");
 }
 
 }  // namespace

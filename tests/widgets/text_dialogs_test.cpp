@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QSizeGrip>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -89,10 +88,8 @@ class TextDialogsTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // The file dialog keeps its own view state; not in the user's settings.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings settings(QStringLiteral("Tessik"), QStringLiteral("Tessik"));
-    QVERIFY(settings.fileName().contains(QStringLiteral("qttest")));
-    settings.remove(QStringLiteral("FileDialogs"));
     QVERIFY(folder_.isValid());
     QVERIFY(WriteFile(Path("room.txt"), Sjis("会議室\r\n二行目\nthird\rfourth\r\n").c_str()));
     QVERIFY(WriteFile(Path("big.txt"), QByteArray(1025, 'x')));
@@ -367,24 +364,31 @@ class TextDialogsTest : public QObject {
     QCOMPARE(asked, 2);
   }
 
-  void PreviewAndAutoExtChangePersist() {
+  // A click on the box carries over to the next run of the same dialog; a
+  // dialog made anew, as at the next start of the program, has only what its
+  // owner set, whatever an earlier one was left with.
+  void PreviewCarriesOverToTheNextRunOnly() {
     {
-      TTextSaveDialog first;
-      first.setObjectName("PersistTest");
-      first.SetPreview(true);
-      RunWith(first, [&](QFileDialog&) { QTest::mouseClick(first.PreviewBox(), Qt::LeftButton); });
-      QVERIFY(!first.Preview());
-      first.SetAutoExtChange(true);
-      RunWith(first, [](QFileDialog&) {});
+      TTextSaveDialog earlier;
+      earlier.setObjectName("SaveDialog1");
+      earlier.SetPreview(true);
+      RunWith(earlier, [&](QFileDialog&) { QTest::mouseClick(earlier.PreviewBox(), Qt::LeftButton); });
+      bool checked = true;
+      RunWith(earlier, [&](QFileDialog&) { checked = earlier.PreviewBox()->isChecked(); });
+      QVERIFY(!checked);
+      QVERIFY(!earlier.Preview());
+      earlier.SetAutoExtChange(true);
+      RunWith(earlier, [](QFileDialog&) {});
+      QVERIFY(earlier.AutoExtChange());
     }
-    TTextSaveDialog second;
-    second.setObjectName("PersistTest");
-    second.SetPreview(true);
-    bool checked = true;
-    RunWith(second, [&](QFileDialog&) { checked = second.PreviewBox()->isChecked(); });
-    QVERIFY(!checked);
-    QVERIFY(!second.Preview());
-    QVERIFY(second.AutoExtChange());
+    TTextSaveDialog later;
+    later.setObjectName("SaveDialog1");
+    later.SetPreview(true);
+    bool checked = false;
+    RunWith(later, [&](QFileDialog&) { checked = later.PreviewBox()->isChecked(); });
+    QVERIFY(checked);
+    QVERIFY(later.Preview());
+    QVERIFY(!later.AutoExtChange());
   }
 };
 
