@@ -31,6 +31,7 @@ bool DateTime::IsValid() const {
 }
 
 bool ParseDateTime(std::string_view text, DateTime& out) {
+  if (text.size() != 10 && text.size() != 19) return false;
   DateTime t;
   if (!ReadDigits(text, 0, 4, t.year) || text[4] != '/' || !ReadDigits(text, 5, 2, t.month) ||
       text[7] != '/' || !ReadDigits(text, 8, 2, t.day))

@@ -29,6 +29,11 @@ TEST(TextCompare, ParsesIntegers) {
   EXPECT_FALSE(ParseInteger("-", v));
   EXPECT_FALSE(ParseInteger("1.5", v));
   EXPECT_FALSE(ParseInteger("12x", v));
+  // One sign at most: a plus sign takes no minus sign after it.
+  EXPECT_FALSE(ParseInteger("+-5", v));
+  EXPECT_FALSE(ParseInteger("++5", v));
+  EXPECT_TRUE(ParseInteger("+5", v));
+  EXPECT_EQ(v, 5);
   EXPECT_EQ(LeadingInteger("  7"), 7);
   EXPECT_EQ(LeadingInteger("00042abc"), 42);
 }
