@@ -53,7 +53,7 @@ std::vector<DirEntry> FileSystem::List(const std::string& folder, std::string_vi
 std::vector<DirEntry> FileSystem::ListFiles(const std::string& folder, std::string_view pattern) const {
   std::vector<DirEntry> files;
   for (auto& entry : List(folder, pattern))
-    if (!entry.isFolder && !entry.hidden) files.push_back(std::move(entry));
+    if (entry.isFile && !entry.hidden) files.push_back(std::move(entry));
   return files;
 }
 
@@ -81,7 +81,7 @@ std::string FileSystem::FindFile(const std::string& folder, std::string_view nam
   std::string path = FindEntry(folder, name);
   if (path.empty()) return path;
   auto entry = Stat(path);
-  return entry && !entry->isFolder ? path : std::string();
+  return entry && entry->isFile ? path : std::string();
 }
 
 std::string FileSystem::Resolve(const std::string& folder, std::string_view relative) const {

@@ -19,6 +19,7 @@ struct DirEntry {
   std::string diskName;  // the name's bytes on disk
   std::string name;      // the name as the program shows and writes it (CP932)
   bool isFolder = false;
+  bool isFile = false;  // an ordinary file (not a folder, device, pipe or socket)
   bool hidden = false;  // dot-names on this platform; there are no system files
   int64_t size = 0;
   DateTime modified;  // local time, even seconds
@@ -39,7 +40,7 @@ class FileSystem {
   // Entries whose names match a pattern ("?" one character, "*" any run,
   // "*." names without a period), without regard to ASCII case.
   std::vector<DirEntry> List(const std::string& folder, std::string_view pattern) const;
-  // Ordinary files only: no folders, no hidden entries.
+  // Ordinary files only: no folders, devices, pipes or hidden entries.
   std::vector<DirEntry> ListFiles(const std::string& folder, std::string_view pattern) const;
   // Folders only, hidden ones left out.
   std::vector<DirEntry> ListFolders(const std::string& folder, std::string_view pattern) const;

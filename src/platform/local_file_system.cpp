@@ -19,6 +19,7 @@ DirEntry EntryFromStat(std::string_view diskName, const struct stat& st) {
   entry.diskName = std::string(diskName);
   entry.name = DiskNameToCp932(diskName);
   entry.isFolder = S_ISDIR(st.st_mode);
+  entry.isFile = S_ISREG(st.st_mode);
   entry.hidden = !diskName.empty() && diskName.front() == '.';
   entry.size = st.st_size;
   entry.modified = FileTimeFromUnix(st.st_mtim.tv_sec);

@@ -1,6 +1,7 @@
 #include "platform/read_only_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,10 +12,19 @@
 namespace tessik {
 
 ReadOnlyFile::ReadOnlyFile(const std::string& path) : fd_(-1), path_(path) {
+  // Opened without blocking, so a pipe or device under a host file's name
+  // is refused instead of waiting for a writer.
   do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) ThrowFileError(errno, path);
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    ThrowFileError(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, path);
+  }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 #ifdef POSIX_FADV_SEQUENTIAL
   posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif

@@ -1,6 +1,11 @@
 #include "platform/file_system.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "platform/read_only_file.h"
 
 #include "support/temp_dir.h"
 #include "text/codec.h"
@@ -59,6 +64,23 @@ TEST(FileSystem, StatReportsSizeAndEvenSecondTime) {
   EXPECT_FALSE(LocalFileSystem().Stat(dir / "none"));
   EXPECT_GT(LocalFileSystem().ClusterSize(dir.path()), 0);
   EXPECT_EQ(LocalFileSystem().ClusterSize(dir / "none/deeper"), 32768);
+}
+
+}  // namespace
+}  // namespace tessik
+
+namespace tessik {
+namespace {
+
+// A pipe under a log's name is no file: it is not listed, and opening it
+// fails at once instead of waiting for a writer.
+TEST(FileSystem, PipesAreNoFiles) {
+  testing::TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "MES_01.LOG").c_str(), 0600), 0);
+  EXPECT_TRUE(LocalFileSystem().ListFiles(dir.path(), "MES_??.LOG").empty());
+  EXPECT_EQ(LocalFileSystem().FindFile(dir.path(), "MES_01.LOG"), "");
+  EXPECT_THROW(ReadOnlyFile(dir / "MES_01.LOG"), Error);
+  EXPECT_THROW(ReadOnlyFile(dir.path()), Error);
 }
 
 }  // namespace
