@@ -9,6 +9,7 @@
 #include "app/detail_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "app/report_commands.h"
 #include "roomlogs/detail_report.h"
 #include "roomlogs/log_analysis.h"
 
@@ -41,14 +42,7 @@ void TForm1::ShowDetailInformation() {
   ShowStatusText({});
 }
 
-// Centred over the main window, outer edges included, halves truncated toward
-// zero. A window never shown yet has no frame: it gets one like the main window's.
-void TForm1::PlaceOverMainWindow(QWidget* window) const {
-  QRect main = frameGeometry();
-  QSize size = window->frameGeometry().size();
-  if (size == window->size()) size += main.size() - this->size();
-  window->move(main.left() + (main.width() - size.width()) / 2, main.top() + (main.height() - size.height()) / 2);
-}
+void TForm1::PlaceOverMainWindow(QWidget* window) const { CentreOver(*window, *this); }
 
 void TForm1::Version1Click() {
   prompts_.ShowMessage(QStringLiteral("Tessik Version " TESSIK_VERSION "\n") + windowTitle());

@@ -21,6 +21,19 @@ namespace {
 
 enum LogFolderChoice { kSharedLogFolder = 0, kPersonalLogFolder = 1 };
 
+// The folder that the personal log folder field names, ending with a
+// separator: a folder of this system, or one the host would write as
+// "D:\LOG" (a settings file from the host's own machine keeps such paths).
+// Empty when it names no existing folder.
+std::string ExistingFolder(const Platform& platform, const QString& text) {
+  for (const std::string& path : {ToNative(text), platform.paths.ToNative(ToCp932(text))}) {
+    if (path.empty()) continue;
+    auto entry = platform.files.Stat(path);
+    if (entry && entry->isFolder) return AsFolder(path);
+  }
+  return {};
+}
+
 }  // namespace
 
 // The chosen folder with a separator at its end, or empty on a cancel.
@@ -60,11 +73,10 @@ void TForm1::ComboBox1Change() {
     return;
   }
 
-  std::string personal = ToNative(Edit1->text());
-  if (!personal.empty()) {
-    auto entry = platform_.files.Stat(personal);
-    if (entry && entry->isFolder) {
-      logFolder_ = AsFolder(personal);
+  if (!Edit1->text().isEmpty()) {
+    std::string personal = ExistingFolder(platform_, Edit1->text());
+    if (!personal.empty()) {
+      logFolder_ = personal;
       ScanForums();
       return;
     }

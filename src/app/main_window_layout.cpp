@@ -289,7 +289,8 @@ void TForm1::ConnectHandlers() {
     });
 
   for (QWidget* watched : {static_cast<QWidget*>(ListView1), ListView1->viewport(),
-                           static_cast<QWidget*>(ListView2), ListView2->viewport()})
+                           static_cast<QWidget*>(ListView2), ListView2->viewport(),
+                           static_cast<QWidget*>(Button1), static_cast<QWidget*>(RadioGroup2)})
     watched->installEventFilter(this);
 }
 

@@ -3,10 +3,12 @@
 // room list of the selected forum with its two sort choices.
 
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolTip>
 
 #include "app/app_error_handler.h"
@@ -214,6 +216,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       // A click below the rows selects none, as the system's list views do.
       if (onRooms && ListView2->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr)
         ListView2->clearSelection();
+      break;
+    case QEvent::Shortcut:
+      // "&Tarvello 参照" and "Sort &Type" share their access key. The key
+      // goes to the first control on the form that claims it: the button.
+      if (watched == Button1 || watched == RadioGroup2) {
+        Button1->setFocus(Qt::ShortcutFocusReason);
+        Button1->animateClick();
+        return true;
+      }
       break;
     case QEvent::MouseButtonDblClick:
       if (onRooms) {

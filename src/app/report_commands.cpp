@@ -1,6 +1,7 @@
 #include "app/report_commands.h"
 
 #include <QStatusBar>
+#include <QWindow>
 
 #include "app/app_prompts.h"
 #include "app/busy_cursor.h"
@@ -19,9 +20,12 @@
 
 namespace tessik {
 
+// Outer edges included, halves truncated toward zero. A window never shown
+// yet has no frame: it gets one like the owner's.
 void CentreOver(QWidget& window, const QWidget& owner) {
   QRect outer = owner.frameGeometry();
-  QSize size = window.frameGeometry().size();
+  QSize size = window.windowHandle() != nullptr ? window.frameGeometry().size()
+                                                : window.size() + outer.size() - owner.size();
   window.move(outer.left() + (outer.width() - size.width()) / 2, outer.top() + (outer.height() - size.height()) / 2);
 }
 

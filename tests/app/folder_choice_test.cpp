@@ -26,9 +26,9 @@ fixtures::StoreBuilder OtherHost(const TempDir& dir, bool withGlobalDat = true) 
   return other;
 }
 
-// A personal log folder with the one forum FMINE.
+// A personal log folder with the one forum FMINE, on drive C: as C:\mine\logs.
 std::string PersonalFolder(const TempDir& dir) {
-  fixtures::StoreBuilder personal(dir / "mine/", dir / "mine/logs/");
+  fixtures::StoreBuilder personal(dir / "drive_c/mine/", dir / "drive_c/mine/logs/");
   personal.WriteLog(personal.AddForum("FMINE"), "MES_01.LOG", "\r\n");
   return personal.LogFolder();
 }
@@ -138,6 +138,7 @@ void FolderChoiceTest::personalLogFolderChoice_data() {
   const QString askFolder = QStringLiteral("message:個人ログフォルダを指定してください");
   QTest::newRow("existing folder") << "{P}/" << "" << QStringList() << 1 << mine << "{P}/";
   QTest::newRow("without separator") << "{P}" << "" << QStringList() << 1 << mine << "{P}";
+  QTest::newRow("host path") << "C:\\mine\\logs" << "" << QStringList() << 1 << mine << "C:\\mine\\logs";
   QTest::newRow("no such folder") << "{P}/nothing" << "" << QStringList{"beep:default", missing} << 0 << shared
                                   << "{P}/nothing";
   QTest::newRow("empty, browsed") << "" << "{P}" << QStringList{"beep:default", askFolder, kBrowse} << 1 << mine

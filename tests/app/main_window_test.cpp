@@ -35,6 +35,8 @@ class MainWindowTest : public QObject {
   void hintsSplitAtTheBar_data();
   void hintsSplitAtTheBar();
   void hintsReachTheStatusBar();
+  void accessKeysRunTheirButtons_data();
+  void accessKeysRunTheirButtons();
   void startUpListsTheSharedLogFolder();
   void startUpWithoutHostLeavesEverythingEmpty();
   void startUpWithoutGlobalDatTellsTheUserFirst();
@@ -155,6 +157,30 @@ void MainWindowTest::hintsReachTheStatusBar() {
   auto* item = form.findChild<QAction*>(QStringLiteral("Version1"));
   item->showStatusText(form.menuBar());
   QCOMPARE(fixture_->StatusText(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報表示"));
+}
+
+void MainWindowTest::accessKeysRunTheirButtons_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QStringList>("prompts");
+  // "&Tarvello 参照" and "Sort &Type" share their key: the button, which
+  // comes first on the form, takes it.
+  QTest::newRow("Alt+T") << int(Qt::Key_T) << QStringList{QStringLiteral("browse:フォルダの選択")};
+  QTest::newRow("Alt+D") << int(Qt::Key_D)
+                         << QStringList{"beep:exclamation", QStringLiteral("message:フォーラムが選択されていません")};
+}
+
+// Every press runs the button, not only the first one.
+void MainWindowTest::accessKeysRunTheirButtons() {
+  QFETCH(int, key);
+  QFETCH(QStringList, prompts);
+  fixture_->registry.installed = false;
+  TForm1& form = fixture_->Start();
+  form.activateWindow();
+  for (int press = 0; press < 2; ++press) {
+    fixture_->prompts.ClearLog();
+    QTest::keyClick(&form, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(fixture_->prompts.Log(), prompts);
+  }
 }
 
 void MainWindowTest::startUpListsTheSharedLogFolder() {

@@ -48,8 +48,13 @@ struct Seen {
   int key = -1;
   int direction = -1;
   QString status;
-  QPoint centre;
+  QRect frame;
 };
+
+// Where a window of that frame stands when centred over the main window.
+QPoint CentredOver(const QRect& main, const QRect& frame) {
+  return {main.left() + (main.width() - frame.width()) / 2, main.top() + (main.height() - frame.height()) / 2};
+}
 
 QStringList Labels(const std::vector<DetailRow>& rows) {
   QStringList labels;
@@ -154,7 +159,7 @@ std::shared_ptr<Seen> ReportCommandsTest::CloseDetailList() {
     seen->key = list->DetailSortKey();
     seen->direction = list->Direction();
     seen->status = form->statusBar()->currentMessage();
-    seen->centre = list->frameGeometry().center();
+    seen->frame = list->frameGeometry();
     list->BitBtn1->click();
   });
   return seen;
@@ -285,10 +290,8 @@ void ReportCommandsTest::forumDetailsFillAndShowTheDetailList() {
     QCOMPARE(seen->rows[i].Gain, expected[i].Gain);
   }
   QCOMPARE(FromCp932(seen->rows[0].UpdateStamp), QStringLiteral("01-01-02 03:04"));
-  // Centred over the main window (the frame may grow by a border once shown).
-  QPoint offset = seen->centre - form.frameGeometry().center();
-  QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
-           qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+  // Centred over the main window, frames included, from its first showing on.
+  QCOMPARE(seen->frame.topLeft(), CentredOver(form.frameGeometry(), seen->frame));
   QCOMPARE(fixture_->StatusText(), QString());
   QCOMPARE(fixture_->prompts.Log(), QStringList());
 }
@@ -397,6 +400,7 @@ void ReportCommandsTest::conditionDialogKeepsCheckBoxesButNotValues() {
     QDate day;
     QString size;
     bool checks[3];
+    QRect frame;
   };
   auto opened = std::make_shared<QList<Values>>();
   TForm4* dialog = form4_.get();
@@ -405,7 +409,8 @@ void ReportCommandsTest::conditionDialogKeepsCheckBoxesButNotValues() {
     opened->append({dialog->EditEX1->Text(),
                     dialog->DateTimePicker1->date(),
                     dialog->EditEx2->text(),
-                    {dialog->CheckBox1->isChecked(), dialog->CheckBox2->isChecked(), dialog->CheckBox3->isChecked()}});
+                    {dialog->CheckBox1->isChecked(), dialog->CheckBox2->isChecked(), dialog->CheckBox3->isChecked()},
+                    dialog->frameGeometry()});
     dialog->CheckBox1->setChecked(true);
     dialog->CheckBox3->setChecked(true);
     dialog->EditEX1->SetText("5");
@@ -422,6 +427,7 @@ void ReportCommandsTest::conditionDialogKeepsCheckBoxesButNotValues() {
     QCOMPARE(values.gain, std::string("32768"));
     QCOMPARE(values.day, QDate(2001, 2, 3));
     QCOMPARE(values.size, QStringLiteral("300"));
+    QCOMPARE(values.frame.topLeft(), CentredOver(form.frameGeometry(), values.frame));
   }
   QVERIFY(!(*opened)[0].checks[0] && !(*opened)[0].checks[2]);
   QVERIFY((*opened)[1].checks[0] && !(*opened)[1].checks[1] && (*opened)[1].checks[2]);
