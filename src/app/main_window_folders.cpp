@@ -51,10 +51,18 @@ void TForm1::Button1Click() {
     hostFolder_ = folder;
     StaticText1->setText(FromNative(hostFolder_));
     LogFolderResult shared = ReadLogFolder(platform_, hostFolder_);
-    if (shared.globalDatMissing) EmptyForumList();
     logFolder_ = shared.logFolder;
     sharedLogFolder_ = shared.logFolder;
-    if (!logFolder_.empty()) ScanForums();
+    if (!logFolder_.empty()) {
+      ScanForums();
+    } else if (shared.globalDatMissing) {
+      EmptyForumList();
+    } else {
+      // Global.Dat names no folder that can be reached: the old host's
+      // forums and rooms must not stay on show as if they were this one's.
+      EmptyForumList();
+      EmptyRoomList();
+    }
   }
   SetCountPanel(CountChecked(), ListView1->topLevelItemCount());
 }

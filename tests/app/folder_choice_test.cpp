@@ -53,6 +53,7 @@ class FolderChoiceTest : public QObject {
   void cancelledHostBrowseOnlyRecounts();
   void chosenHostBecomesTheSharedLogFolder();
   void chosenHostWithoutGlobalDatEmptiesTheForums();
+  void chosenHostWithUnreachableLogFolderEmptiesBothLists();
   void personalLogFolderChoice_data();
   void personalLogFolderChoice();
   void sharedChoiceWithoutSharedFolderEmptiesBothLists();
@@ -121,6 +122,22 @@ void FolderChoiceTest::chosenHostWithoutGlobalDatEmptiesTheForums() {
   QVERIFY(form.LogFolder().empty());
   QCOMPARE(Forums()->topLevelItemCount(), 0);
   QCOMPARE(Rooms()->topLevelItemCount(), 3);
+  QCOMPARE(fixture_->CountPanel(), QStringLiteral("   0 checked /   0 Forum/Patio"));
+}
+
+void FolderChoiceTest::chosenHostWithUnreachableLogFolderEmptiesBothLists() {
+  fixtures::StoreBuilder other = OtherHost(fixture_->dir, false);
+  other.WriteGlobalDat("X:\\NOWHERE\\LOG\\");
+  TForm1& form = fixture_->Start();
+  ClickRow(Forums(), 1);
+  QCOMPARE(Rooms()->topLevelItemCount(), 3);
+
+  fixture_->prompts.AnswerFolder(FromUtf8(other.HostFolder()));
+  ClickButton("Button1");
+  QCOMPARE(fixture_->prompts.Log(), QStringList{kBrowse});
+  QVERIFY(form.LogFolder().empty());
+  QCOMPARE(Forums()->topLevelItemCount(), 0);
+  QCOMPARE(Rooms()->topLevelItemCount(), 0);
   QCOMPARE(fixture_->CountPanel(), QStringLiteral("   0 checked /   0 Forum/Patio"));
 }
 
