@@ -11,7 +11,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   scripts/install-deps.sh
   cmake --preset default >/dev/null
 fi
-cmake --build "$build" --target tessik-screenshot tessik-report-screenshot tessik-make-demo
+cmake --build "$build" --target tessik-screenshot tessik-make-demo
 
 demo="$build/demo"
 [ -d "$demo" ] || "$build/bin/tessik-make-demo" "$demo"
@@ -23,6 +23,4 @@ out="$build/screenshots"
 mkdir -p "$out"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
   "$build/bin/tessik-screenshot" "$demo/host" "$out" "${1:-0}"
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-  "$build/bin/tessik-report-screenshot" "$demo/host" "$out" "${1:-0}"
 echo "Saved $out/main-window.png, detail-window.png, detail-list-window.png, detail-list-hint.png and condition-dialog.png"

@@ -13,6 +13,7 @@
 #include "app/app_fonts.h"
 #include "app/app_images.h"
 #include "app/hint_text.h"
+#include "app/place_widget.h"
 #include "app/up_down.h"
 #include "platform/errors.h"
 #include "text/codec.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int kClientWidth = 334;
 constexpr int kClientHeight = 225;
-
-template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& where, const QString& hint = {}) {
-  widget->setObjectName(name);
-  widget->setGeometry(where);
-  if (!hint.isEmpty()) SetHint(widget, hint);
-  return widget;
-}
 
 // A label as wide as its text, its top-left corner at `where`.
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QPoint& where) {

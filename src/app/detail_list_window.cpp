@@ -20,6 +20,7 @@
 #include "app/app_fonts.h"
 #include "app/app_images.h"
 #include "app/hint_text.h"
+#include "app/place_widget.h"
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
 #include "app/row_hint.h"
@@ -55,14 +56,6 @@ class FixedHeightItems : public QStyledItemDelegate {
     return {QStyledItemDelegate::sizeHint(option, index).width(), kComboItemHeight};
   }
 };
-
-template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& where, const QString& hint = {}) {
-  widget->setObjectName(name);
-  widget->setGeometry(where);
-  if (!hint.isEmpty()) SetHint(widget, hint);
-  return widget;
-}
 
 QStringList RowTexts(const DetailRow& row) {
   return {FromCp932(row.FileLabel),   FromCp932(row.RoomName), FromCp932(row.LastCompaction),

@@ -24,6 +24,7 @@
 #include "app/check_list_view.h"
 #include "app/hint_text.h"
 #include "app/main_window.h"
+#include "app/place_widget.h"
 
 namespace tessik {
 namespace {
@@ -34,14 +35,6 @@ constexpr int kStatusBarHeight = 19;
 
 const QString kBulkDetailHint =
     QStringLiteral("選択されたﾌｫｰﾗﾑ単位で詳細情報の一覧を表示します。一覧作成にはかなり時間がかかる場合があります");
-
-template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& where, const QString& hint = {}) {
-  widget->setObjectName(name);
-  widget->setGeometry(where);
-  if (!hint.isEmpty()) SetHint(widget, hint);
-  return widget;
-}
 
 QLabel* SunkenField(QWidget* parent, bool white) {
   auto* field = new QLabel(parent);

@@ -1,17 +1,25 @@
 // tessik-screenshot HOST OUT [ROW]: pictures of the windows on a log store.
 // The main window browses to the host folder HOST, selects the forum in row
 // ROW (default 0) and its first room, and is saved as OUT/main-window.png;
-// the detail window of that room is saved as OUT/detail-window.png. The
-// prompts are answered from a script, so no box stops it.
+// the detail window of that room as OUT/detail-window.png; the forum's detail
+// list as OUT/detail-list-window.png, and the screen around it with the
+// floating row hint as OUT/detail-list-hint.png; with that forum checked, the
+// condition dialog as OUT/condition-dialog.png. The prompts are answered from
+// a script, so no box stops it.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
-
 #include <cstdio>
 
 #include "app/app_platform.h"
+#include "app/condition_dialog.h"
+#include "app/detail_list_window.h"
 #include "app/detail_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
@@ -20,14 +28,25 @@
 
 namespace {
 
-bool Save(QWidget& window, const QString& path) {
-  if (window.grab().save(path)) return true;
+bool Save(const QPixmap& picture, const QString& path) {
+  if (picture.save(path)) return true;
   std::fprintf(stderr, "tessik-screenshot: cannot write %s\n", qPrintable(path));
   return false;
 }
 
 void Settle() {
   for (int i = 0; i < 10; ++i) QApplication::processEvents();
+}
+
+// The pointer over the list's third row (or its last), as the user moves it.
+void PointAtRow(tessik::TForm3& list) {
+  QTreeWidget* rows = list.ListView1;
+  if (rows->topLevelItemCount() == 0) return;
+  QTreeWidgetItem* item = rows->topLevelItem(qMin(2, rows->topLevelItemCount() - 1));
+  QPoint at = rows->visualItemRect(item).center() - QPoint(rows->visualItemRect(item).width() / 3, 0);
+  QMouseEvent move(QEvent::MouseMove, at, rows->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(rows->viewport(), &move);
 }
 
 }  // namespace
@@ -45,11 +64,16 @@ int main(int argc, char** argv) {
 
   tessik::ScriptedPrompts prompts;
   tessik::WindowPlatform platform(prompts);
-  tessik::MainWindowSetup setup{prompts, platform.Get(), tessik::AsFolder(tessik::ToNative(out.absolutePath())),
+  std::string folder = tessik::AsFolder(tessik::ToNative(out.absolutePath()));
+  tessik::MainWindowSetup setup{prompts, platform.Get(), folder,
                                 tessik::ToNative(out.absoluteFilePath(QStringLiteral("Tessik.INI")))};
   tessik::TForm1 form1(setup);
   tessik::TForm2 form2(&form1);
   form1.UseDetailWindow(&form2);
+  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, folder}, &form1);
+  tessik::TForm4 form4(&form1);
+  form1.UseReportWindows(&form3, &form4);
+  form1.move(40, 40);
   form1.show();
   Settle();
 
@@ -60,13 +84,34 @@ int main(int argc, char** argv) {
   if (forums->topLevelItemCount() > row) forums->setCurrentItem(forums->topLevelItem(row));
   if (rooms->topLevelItemCount() > 0) rooms->setCurrentItem(rooms->topLevelItem(0));
   Settle();
-  bool saved = Save(form1, out.absoluteFilePath(QStringLiteral("main-window.png")));
+  bool saved = Save(form1.grab(), out.absoluteFilePath(QStringLiteral("main-window.png")));
 
   QTimer::singleShot(300, &form2, [&] {
-    saved = Save(form2, out.absoluteFilePath(QStringLiteral("detail-window.png"))) && saved;
+    saved = Save(form2.grab(), out.absoluteFilePath(QStringLiteral("detail-window.png"))) && saved;
     form2.accept();
   });
   form1.ShowDetailInformation();
+
+  if (forums->topLevelItemCount() > row) forums->topLevelItem(row)->setCheckState(0, Qt::Checked);
+  Settle();
+  QTimer::singleShot(300, &form3, [&] {
+    saved = Save(form3.grab(), out.absoluteFilePath(QStringLiteral("detail-list-window.png"))) && saved;
+    PointAtRow(form3);
+    Settle();
+    QRect around = form3.frameGeometry().adjusted(-10, -10, 200, 60);
+    QPixmap screen = form3.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+    saved = Save(screen, out.absoluteFilePath(QStringLiteral("detail-list-hint.png"))) && saved;
+    form3.reject();
+  });
+  form1.findChild<QAction*>(QStringLiteral("N4"))->trigger();
+
+  QTimer::singleShot(300, &form4, [&] {
+    form4.CheckBox1->setChecked(true);
+    form4.CheckBox3->setChecked(true);
+    saved = Save(form4.grab(), out.absoluteFilePath(QStringLiteral("condition-dialog.png"))) && saved;
+    form4.reject();
+  });
+  form1.findChild<QAction*>(QStringLiteral("J1"))->trigger();
 
   for (const QString& line : prompts.Log()) std::fprintf(stderr, "%s\n", qPrintable(line));
   return saved ? 0 : 1;
