@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake --preset default >/dev/null
+cmake --preset default -DTESSIK_BUILD_GUI=ON >/dev/null
 cmake --build --preset default
 
 # A demo store, so a newcomer sees every feature work without the host installed.
