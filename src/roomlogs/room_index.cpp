@@ -1,0 +1,53 @@
+#include "roomlogs/room_index.h"
+
+#include "text/codec.h"
+#include "text/text_compare.h"
+
+namespace tessik {
+namespace {
+
+constexpr size_t kIndexNameColumn = 28;  // the name starts at byte 29 of an index line
+
+}  // namespace
+
+std::vector<std::string_view> IndexLinesOf(const std::vector<std::string>& mesLogLines) {
+  static const std::string kHeading = Sjis("番号　発言 (未読) 　最新　　会議室名");
+  static const std::string kNotAnIndexLine = Sjis("＞");
+  std::vector<std::string_view> indexLines;
+  bool headingSeen = false;
+  for (const std::string& line : mesLogLines) {
+    if (!headingSeen) {
+      headingSeen = line.starts_with(kHeading);
+      continue;
+    }
+    if (!line.starts_with(kNotAnIndexLine)) indexLines.push_back(line);
+  }
+  return indexLines;
+}
+
+bool IndexLineNamesRoom(std::string_view indexLine, std::string_view fileName) {
+  if (fileName.size() < 6 || !fileName.starts_with("MES_") || indexLine.size() < 2) return false;
+  char tens = fileName[4], units = fileName[5];
+  if (indexLine[0] == tens && indexLine[1] == units) return true;
+  return tens == '0' && indexLine[0] == ' ' && indexLine[1] == units;
+}
+
+std::string IndexLineRoomName(std::string_view indexLine) {
+  std::string_view trimmed = TrimRightControls(indexLine);
+  return trimmed.size() > kIndexNameColumn ? std::string(trimmed.substr(kIndexNameColumn)) : std::string();
+}
+
+std::optional<ArlistEntry> ParseArlistLine(std::string_view line) {
+  size_t marker = line.find(",N,");
+  if (marker == std::string_view::npos) return std::nullopt;
+  std::string_view rest = line.substr(marker + 3);
+  size_t comma = rest.find(",\"");
+  if (comma == std::string_view::npos) return std::nullopt;
+  size_t titleStart = comma + 2;
+  // The title runs up to, not including, the last byte (the closing quote).
+  std::string_view title =
+      rest.size() - 1 > titleStart ? rest.substr(titleStart, rest.size() - 1 - titleStart) : std::string_view();
+  return ArlistEntry{rest.substr(0, comma), title};
+}
+
+}  // namespace tessik
