@@ -14,6 +14,7 @@
 #include "app/qt_prompts.h"
 #include "app/qt_text.h"
 #include "app/settings_file.h"
+#include "app/termination_signals.h"
 #include "platform/file_system.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,13 @@ int main(int argc, char** argv) {
   tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, executableFolder}, &form1);
   tessik::TForm4 form4(&form1);
   form1.UseReportWindows(&form3, &form4);
+
+  // Ended from outside: modal windows are closed and the event loop left,
+  // so the main window is destroyed and writes the settings as at any exit.
+  tessik::CloseOnTerminationSignals(&application, [] {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  });
 
   form1.show();
   return QApplication::exec();

@@ -1,6 +1,6 @@
 // Two copies of the program on the offscreen platform: the second one finds
 // the first running, ends by itself and still writes its settings on the way
-// out. Both run from a scratch folder, with their own runtime and home
+// out; the first, asked to end from outside, does the same. Both run from a scratch folder, with their own runtime and home
 // folders, so nothing of the user's is touched.
 
 #include <sys/stat.h>
@@ -54,8 +54,14 @@ void SingleInstanceStartTest::secondCopyEndsAndWritesItsSettings() {
   QVERIFY(QFile::exists(QString::fromStdString(dir / "bin/Tessik.INI")));
   QCOMPARE(first.state(), QProcess::Running);
 
-  first.kill();
-  first.waitForFinished();
+  // Ended from outside, as at logout: the first copy too leaves through the
+  // normal exit path and writes its settings.
+  QVERIFY(QFile::remove(QString::fromStdString(dir / "bin/Tessik.INI")));
+  first.terminate();
+  QVERIFY2(first.waitForFinished(15000), "the first copy ignored the request to end");
+  QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(first.exitCode(), 0);
+  QVERIFY(QFile::exists(QString::fromStdString(dir / "bin/Tessik.INI")));
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceStartTest)
