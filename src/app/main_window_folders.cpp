@@ -14,6 +14,7 @@
 #include "app/qt_text.h"
 #include "hoststore/forum_scan.h"
 #include "hoststore/log_folder.h"
+#include "platform/host_services.h"
 #include "text/format.h"
 
 namespace tessik {
@@ -34,6 +35,16 @@ std::string ExistingFolder(const Platform& platform, const QString& text) {
   return {};
 }
 
+// A host chosen inside a Wine prefix has its Global.Dat read through that
+// prefix's drives, whichever prefix the start-up search looked in.
+LogFolderResult ReadChosenHostLogFolder(const Platform& platform, const std::string& hostFolder) {
+  std::string prefix = WinePrefixHolding(hostFolder);
+  if (prefix.empty()) return ReadLogFolder(platform, hostFolder);
+  HostServices host(prefix);
+  Platform chosen{platform.files, host.registry(), host.shortcuts(), host.paths(), platform.notifier, platform.clock};
+  return ReadLogFolder(chosen, hostFolder);
+}
+
 }  // namespace
 
 // The chosen folder with a separator at its end, or empty on a cancel.
@@ -50,7 +61,7 @@ void TForm1::Button1Click() {
   if (!folder.empty()) {
     hostFolder_ = folder;
     StaticText1->setText(FromNative(hostFolder_));
-    LogFolderResult shared = ReadLogFolder(platform_, hostFolder_);
+    LogFolderResult shared = ReadChosenHostLogFolder(platform_, hostFolder_);
     logFolder_ = shared.logFolder;
     sharedLogFolder_ = shared.logFolder;
     if (!logFolder_.empty()) {

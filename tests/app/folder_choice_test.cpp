@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "fixtures/wine_prefix_writer.h"
 #include "window_fixture.h"
 
 using namespace tessik;
@@ -54,6 +55,7 @@ class FolderChoiceTest : public QObject {
   void chosenHostBecomesTheSharedLogFolder();
   void chosenHostWithoutGlobalDatEmptiesTheForums();
   void chosenHostWithUnreachableLogFolderEmptiesBothLists();
+  void chosenHostInsideAWinePrefixUsesItsDrives();
   void personalLogFolderChoice_data();
   void personalLogFolderChoice();
   void sharedChoiceWithoutSharedFolderEmptiesBothLists();
@@ -139,6 +141,18 @@ void FolderChoiceTest::chosenHostWithUnreachableLogFolderEmptiesBothLists() {
   QCOMPARE(Forums()->topLevelItemCount(), 0);
   QCOMPARE(Rooms()->topLevelItemCount(), 0);
   QCOMPARE(fixture_->CountPanel(), QStringLiteral("   0 checked /   0 Forum/Patio"));
+}
+
+void FolderChoiceTest::chosenHostInsideAWinePrefixUsesItsDrives() {
+  fixtures::WinePrefix prefix = fixtures::WriteWinePrefix(fixture_->dir / "other-wine/");
+  fixtures::StoreBuilder store(prefix.hostFolder, prefix.logFolder);
+  store.WriteLog(store.AddForum("FWINE"), "MES_01.LOG", "\r\n");
+  TForm1& form = fixture_->Start();
+
+  fixture_->prompts.AnswerFolder(FromUtf8(prefix.hostFolder));
+  ClickButton("Button1");
+  QCOMPARE(form.LogFolder(), prefix.logFolder);
+  QCOMPARE(Column(Forums(), 0), QStringList{"FWINE"});
 }
 
 void FolderChoiceTest::personalLogFolderChoice_data() {
