@@ -238,7 +238,9 @@ void TForm1::BuildOpenDialog() {
   OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
   OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
   OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-  OpenDialog1->setNameFilters({QStringLiteral("Text(*.TXT)"), QStringLiteral("全てのファイル(*.*)")});
+  // Shown as written; "*.*" takes names without a period too, as on the host platform.
+  OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+  OpenDialog1->setNameFilters({QStringLiteral("Text(*.TXT) (*.TXT)"), QStringLiteral("全てのファイル(*.*) (*)")});
   OpenDialog1->setDefaultSuffix(QStringLiteral("TXT"));
   connect(OpenDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
     RunCommand(prompts_, [&] { OpenDialog1TypeChange(static_cast<int>(OpenDialog1->nameFilters().indexOf(filter)) + 1); });

@@ -62,9 +62,17 @@ QStringList DialogNameFilters(std::string_view filter) {
   QStringList shown;
   for (size_t i = 0; i + 1 < parts.size(); i += 2) {
     const QStringList patterns = Patterns(parts[i + 1]);
-    shown << ShownType(QString::fromStdString(Cp932ToUtf8(parts[i])), patterns);
+    shown << ShownType(QString::fromStdString(Cp932ToUtf8(parts[i])), patterns) + QStringLiteral(" (") +
+                 MatchingPatterns(patterns).join(QLatin1Char(' ')) + QLatin1Char(')');
   }
   return shown;
+}
+
+QStringList MatchingPatterns(const QStringList& patterns) {
+  QStringList matching;
+  for (const QString& pattern : patterns)
+    matching << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+  return matching;
 }
 
 std::optional<std::string> TypeExtension(std::string_view filter, int filterIndex) {

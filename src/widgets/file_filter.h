@@ -12,10 +12,15 @@
 
 namespace tessik {
 
-// The types as the file dialog lists them, each description followed by its
-// patterns in parentheses (kept as they are when the description already ends
-// with them).
+// The types for the file dialog: each shown as its description with its
+// patterns in parentheses (kept as they are when the description already
+// ends with them), then the patterns the dialog matches names against, which
+// the dialog hides (QFileDialog::HideNameFilterDetails).
 QStringList DialogNameFilters(std::string_view filter);
+
+// The patterns as this platform matches them: "*.*" takes every name, as on
+// the host platform, names without a period included.
+QStringList MatchingPatterns(const QStringList& patterns);
 
 // The extension of the first pattern of type `filterIndex` (1-based): ".TXT"
 // for "*.TXT", ".*" for "*.*", empty for a pattern without ".". No value when

@@ -89,7 +89,9 @@ void HelpCommandsTest::fileTypeSetsTheDefaultExtension() {
   QStringList suffixes;
   fixture_->prompts.AnswerConfirmation(true);
   fixture_->prompts.WhileOpenDialog([&](QFileDialog& dialog) {
-    QCOMPARE(dialog.nameFilters(), (QStringList{"Text(*.TXT)", QStringLiteral("全てのファイル(*.*)")}));
+    // Shown as written ("Text(*.TXT)", "全てのファイル(*.*)"); "*.*" matches every name.
+    QVERIFY(dialog.testOption(QFileDialog::HideNameFilterDetails));
+    QCOMPARE(dialog.nameFilters(), (QStringList{"Text(*.TXT) (*.TXT)", QStringLiteral("全てのファイル(*.*) (*)")}));
     for (int type : {1, 0}) {
       emit dialog.filterSelected(dialog.nameFilters().at(type));
       suffixes << dialog.defaultSuffix();

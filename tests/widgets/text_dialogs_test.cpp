@@ -100,10 +100,10 @@ class TextDialogsTest : public QObject {
 
   void ListsTheTypes() {
     QCOMPARE(DialogNameFilters(kReportFilter),
-             QStringList({QString::fromUtf8("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)"), QString::fromUtf8("ﾘｽﾄﾌｧｲﾙ(*.LST)"),
-                          QString::fromUtf8("ﾛｸﾞﾌｧｲﾙ(*.LOG)"), QString::fromUtf8("全てのﾌｧｲﾙ(*.*)")}));
+             QStringList({QString::fromUtf8("ﾃｷｽﾄﾌｧｲﾙ(*.TXT) (*.txt)"), QString::fromUtf8("ﾘｽﾄﾌｧｲﾙ(*.LST) (*.LST)"),
+                          QString::fromUtf8("ﾛｸﾞﾌｧｲﾙ(*.LOG) (*.Log)"), QString::fromUtf8("全てのﾌｧｲﾙ(*.*) (*)")}));
     QCOMPARE(DialogNameFilters(Sjis("文書|*.txt;*.doc|Text(*.TXT;*.LOG)|*.TXT;*.LOG")),
-             QStringList({QString::fromUtf8("文書 (*.txt *.doc)"), "Text(*.TXT *.LOG)"}));
+             QStringList({QString::fromUtf8("文書 (*.txt *.doc) (*.txt *.doc)"), "Text(*.TXT *.LOG) (*.TXT *.LOG)"}));
   }
 
   void FindsTheExtensionOfAType_data() {
@@ -135,7 +135,7 @@ class TextDialogsTest : public QObject {
     const std::string filter = Sjis("ポ") + "|*.A|B|*.B";
     QCOMPARE(TypeExtension(filter, 1), std::optional<std::string>(""));
     // The list itself is split character by character.
-    QCOMPARE(DialogNameFilters(filter), QStringList({QString::fromUtf8("ポ (*.A)"), "B (*.B)"}));
+    QCOMPARE(DialogNameFilters(filter), QStringList({QString::fromUtf8("ポ (*.A) (*.A)"), "B (*.B) (*.B)"}));
   }
 
   void ChangesTheExtensionOfAName_data() {
@@ -219,6 +219,25 @@ class TextDialogsTest : public QObject {
     QCOMPARE(pane, QRect(5, 25, panel.width() - 10 - grip, panel.height() - 30));
     QVERIFY(readOnly);
     QVERIFY(!owner.PreviewBox() && !owner.PreviewPane() && !owner.Panel());
+  }
+
+  // "全てのﾌｧｲﾙ(*.*)" lists names without a period too, and the types read
+  // as the filter gives them.
+  void AllFilesTypeTakesNamesWithoutAPeriod() {
+    QVERIFY(WriteFile(Path("README"), "plain"));
+    TTextOpenDialog owner;
+    owner.SetFilter(kReportFilter);
+    owner.SetFilterIndex(4);
+    owner.SetInitialDir(folder_.path().toStdString());
+    QStringList types;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      for (int i = 0; i < TypeList(dialog)->count(); ++i) types << TypeList(dialog)->itemText(i);
+      QVERIFY(ClickFile(dialog, Path("README")));
+      QCOMPARE(owner.FileName(), Path("README").toStdString());
+    });
+    QCOMPARE(types, QStringList({QString::fromUtf8("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)"), QString::fromUtf8("ﾘｽﾄﾌｧｲﾙ(*.LST)"),
+                                 QString::fromUtf8("ﾛｸﾞﾌｧｲﾙ(*.LOG)"), QString::fromUtf8("全てのﾌｧｲﾙ(*.*)")}));
+    QFile::remove(Path("README"));
   }
 
   void PreviewsTheSelectedFile() {
