@@ -1,6 +1,7 @@
 #include "platform/date_time.h"
 
 #include "text/format.h"
+#include "text/text_compare.h"
 
 namespace tessik {
 namespace {
@@ -62,6 +63,11 @@ DateTime LocalNow() {
   localtime_r(&now, &local);
   return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                   local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string WithCenturyPrefix(std::string_view twoDigitYearText) {
+  int yy = static_cast<int>(LeadingInteger(twoDigitYearText.substr(0, 2)));
+  return (CenturyOfTwoDigitYear(yy) == 1900 ? "19" : "20") + std::string(twoDigitYearText);
 }
 
 std::string FormatYyMmDd(const DateTime& t) {

@@ -50,4 +50,8 @@ std::string FormatYyMmDdDashHhNn(const DateTime& t);
 // The century rule for a two-digit year: above 86 is 19yy, else 20yy.
 constexpr int CenturyOfTwoDigitYear(int yy) { return yy > 86 ? 1900 : 2000; }
 
+// A text that starts with a two-digit year ("yy/mm/dd ...") with "19" or
+// "20" in front, so that 99/12/31 sorts before 00/01/01.
+std::string WithCenturyPrefix(std::string_view twoDigitYearText);
+
 }  // namespace tessik

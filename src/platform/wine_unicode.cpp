@@ -1,9 +1,11 @@
 #include "platform/wine_unicode.h"
 
+#include "text/utf8.h"
+
 namespace tessik {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = kReplacementCharacter;
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -36,37 +38,9 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// The code point starting at text[i] and its length in bytes; an invalid
-// sequence is one replacement character of one byte.
 char32_t DecodeUtf8(std::string_view text, size_t i, size_t& length) {
-  auto c = static_cast<unsigned char>(text[i]);
-  length = 1;
-  if (c < 0x80) return c;
-  size_t n;
-  char32_t cp, min;
-  if ((c & 0xE0) == 0xC0) {
-    n = 2;
-    cp = c & 0x1F;
-    min = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    n = 3;
-    cp = c & 0x0F;
-    min = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    n = 4;
-    cp = c & 0x07;
-    min = 0x10000;
-  } else
-    return kReplacement;
-  if (i + n > text.size()) return kReplacement;
-  for (size_t k = 1; k < n; ++k) {
-    auto t = static_cast<unsigned char>(text[i + k]);
-    if ((t & 0xC0) != 0x80) return kReplacement;
-    cp = (cp << 6) | (t & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
-  length = n;
-  return cp;
+  bool valid;
+  return DecodeUtf8At(text, i, length, valid);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/date_time.h"
+#include "roomlogs/room_header.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 
@@ -13,15 +15,7 @@ int Sign(long long v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 int Directed(int r, int descending) { return descending ? -r : r; }
 
-bool IsUnknown(const std::string& compaction) {
-  static const std::string unknown = Sjis("(不明)");
-  return compaction == unknown;
-}
-
-// A two-digit-year text with its century in front.
-std::string WithCentury(const std::string& text) {
-  return (LeadingInteger(text.substr(0, 2)) > 86 ? "19" : "20") + text;
-}
+bool IsUnknown(const std::string& compaction) { return compaction == UnknownCompactionDate(); }
 
 long long KilobyteFigure(const std::string& gain) {
   std::string_view rest = gain;
@@ -51,13 +45,13 @@ int CompareDetailsByCompaction(const DetailRow& a, const DetailRow& b, int desce
   if (aUnknown && !bUnknown) return -1;
   if (bUnknown && !aUnknown) return 1;
   if (aUnknown && bUnknown) return 0;
-  int r = CompareNoCase(WithCentury(a.LastCompaction), WithCentury(b.LastCompaction));
+  int r = CompareNoCase(WithCenturyPrefix(a.LastCompaction), WithCenturyPrefix(b.LastCompaction));
   if (r == 0) r = CompareDetailsByFile(a, b, descending);
   return Directed(r, descending);
 }
 
 int CompareDetailsByUpdate(const DetailRow& a, const DetailRow& b, int descending) {
-  int r = CompareNoCase(WithCentury(a.UpdateStamp), WithCentury(b.UpdateStamp));
+  int r = CompareNoCase(WithCenturyPrefix(a.UpdateStamp), WithCenturyPrefix(b.UpdateStamp));
   if (r == 0) r = CompareDetailsByCompaction(a, b, descending);
   return Directed(r, descending);
 }

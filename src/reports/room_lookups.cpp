@@ -45,7 +45,7 @@ std::string ReportRoomColumn(std::string_view fileName, std::string_view name, s
 }
 
 std::string CompactionColumn(std::string_view header) {
-  static const std::string unknown = Sjis("(不明)") + "  ";
+  static const std::string unknown = UnknownCompactionDate() + "  ";
   if (header.empty()) return unknown;
   return CompactionDateOf(header);
 }

@@ -11,11 +11,6 @@ namespace {
 
 int Directed(int result, bool descending) { return descending ? -result : result; }
 
-// "yy/mm/dd" with its century in front, so that 99/12/31 comes before 00/01/01.
-std::string WithCentury(std::string_view date) {
-  return (LeadingInteger(date.substr(0, 2)) > 86 ? "19" : "20") + std::string(date);
-}
-
 }  // namespace
 
 int CompareByFileName(const RoomLogEntry& a, const RoomLogEntry& b, bool descending) {
@@ -29,7 +24,7 @@ int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, bool d
   const std::string& unknown = UnknownCompactionDate();
   bool unknownA = a.LastCompaction == unknown, unknownB = b.LastCompaction == unknown;
   if (unknownA || unknownB) return unknownA == unknownB ? 0 : (unknownA ? -1 : 1);
-  return Directed(CompareNoCase(WithCentury(a.LastCompaction), WithCentury(b.LastCompaction)), descending);
+  return Directed(CompareNoCase(WithCenturyPrefix(a.LastCompaction), WithCenturyPrefix(b.LastCompaction)), descending);
 }
 
 void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, bool descending) {

@@ -1,5 +1,7 @@
 #include "text/codec.h"
 
+#include "text/utf8.h"
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -56,13 +58,12 @@ class Converter {
   std::mutex mutex_;
 };
 
+// An invalid UTF-8 sequence is skipped one byte at a time.
 size_t Utf8SequenceLength(std::string_view s) {
-  auto c = static_cast<unsigned char>(s[0]);
-  size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-  if (n > s.size()) return 1;
-  for (size_t i = 1; i < n; ++i)
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 1;
-  return n;
+  size_t length;
+  bool valid;
+  DecodeUtf8At(s, 0, length, valid);
+  return length;
 }
 
 }  // namespace
@@ -84,27 +85,10 @@ std::string Utf8ToCp932(std::string_view utf8) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    auto c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) { ++i; continue; }
-    size_t n;
-    unsigned min;
-    unsigned cp;
-    if ((c & 0xE0) == 0xC0) { n = 2; min = 0x80; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { n = 3; min = 0x800; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { n = 4; min = 0x10000; cp = c & 0x07; }
-    else return false;
-    if (i + n > bytes.size()) return false;
-    for (size_t k = 1; k < n; ++k) {
-      auto t = static_cast<unsigned char>(bytes[i + k]);
-      if ((t & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n;
-  }
-  return true;
+  size_t length;
+  bool valid = true;
+  for (size_t i = 0; i < bytes.size() && valid; i += length) DecodeUtf8At(bytes, i, length, valid);
+  return valid;
 }
 
 std::string DiskNameToCp932(std::string_view diskName) {
