@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reports/forum_logs.h"
+#include "roomlogs/room_index.h"
 #include "reports/report_headings.h"
 #include "reports/room_lookups.h"
 #include "roomlogs/room_header.h"
@@ -60,12 +61,12 @@ std::vector<std::string> CheckedForumsReportLines(const FileSystem& fs, const st
     lines.insert(lines.end(), section.begin(), section.end());
   };
   for (const auto& forum : checked) {
-    std::vector<std::string> indexLines = ReadForumFileLines(fs, forum.folder, "MES.LOG");
+    std::vector<std::string> indexLines = ReadForumListFile(fs, forum.folder, "MES.LOG");
     lines.emplace_back();
     lines.push_back(forum.relativeFolder);
     lines.push_back(CompactionHeadingLine());
     writeSection(forum, forum.roomLogs, indexLines, FindIndexRoomName);
-    std::vector<std::string> arlistLines = ReadForumFileLines(fs, forum.folder, "ARLIST.DAT");
+    std::vector<std::string> arlistLines = ReadForumListFile(fs, forum.folder, "ARLIST.DAT");
     writeSection(forum, forum.archives, arlistLines, FindArlistTitle);
   }
   lines.emplace_back();

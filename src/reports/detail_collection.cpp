@@ -4,6 +4,7 @@
 
 #include "platform/errors.h"
 #include "reports/forum_logs.h"
+#include "roomlogs/room_index.h"
 #include "reports/gain.h"
 #include "reports/room_lookups.h"
 #include "roomlogs/log_analysis.h"
@@ -86,8 +87,8 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
   for (const auto& forum : checked) {
     result.caption += forum.relativeFolder + " ";
     int64_t clusterSize = ClusterSizeOf(fs, forum.folder);
-    collect(forum, forum.roomLogs, ReadForumFileLines(fs, forum.folder, "MES.LOG"), FindIndexRoomName, clusterSize);
-    collect(forum, forum.archives, ReadForumFileLines(fs, forum.folder, "ARLIST.DAT"), FindArlistTitle, clusterSize);
+    collect(forum, forum.roomLogs, ReadForumListFile(fs, forum.folder, "MES.LOG"), FindIndexRoomName, clusterSize);
+    collect(forum, forum.archives, ReadForumListFile(fs, forum.folder, "ARLIST.DAT"), FindArlistTitle, clusterSize);
   }
   return result;
 }

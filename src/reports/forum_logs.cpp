@@ -1,7 +1,5 @@
 #include "reports/forum_logs.h"
 
-#include "platform/read_only_file.h"
-
 namespace tessik {
 
 std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,
@@ -20,13 +18,6 @@ std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::str
     result.push_back(std::move(logs));
   }
   return result;
-}
-
-std::vector<std::string> ReadForumFileLines(const FileSystem& fs, const std::string& folder, const char* name) {
-  if (folder.empty()) return {};
-  std::string path = fs.FindFile(folder, name);
-  if (path.empty()) return {};
-  return ReadTextLines(path);
 }
 
 }  // namespace tessik

@@ -21,8 +21,4 @@ struct ForumLogs {
 std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,
                                             const std::vector<ForumEntry>& forums);
 
-// The lines of a forum's "MES.LOG" or "ARLIST.DAT" (found without regard to
-// case), or none when the forum has no such file.
-std::vector<std::string> ReadForumFileLines(const FileSystem& fs, const std::string& folder, const char* name);
-
 }  // namespace tessik

@@ -1,5 +1,7 @@
 #include "roomlogs/room_index.h"
 
+#include "platform/file_system.h"
+#include "platform/read_only_file.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 
@@ -9,6 +11,13 @@ namespace {
 constexpr size_t kIndexNameColumn = 28;  // the name starts at byte 29 of an index line
 
 }  // namespace
+
+std::vector<std::string> ReadForumListFile(const FileSystem& fs, const std::string& forumFolder, const char* name) {
+  if (forumFolder.empty()) return {};
+  std::string path = fs.FindFile(forumFolder, name);
+  if (path.empty()) return {};
+  return ReadTextLines(path);
+}
 
 std::vector<std::string_view> IndexLinesOf(const std::vector<std::string>& mesLogLines) {
   static const std::string kHeading = Sjis("番号　発言 (未読) 　最新　　会議室名");

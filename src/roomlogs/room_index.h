@@ -10,6 +10,13 @@
 
 namespace tessik {
 
+class FileSystem;
+
+// The lines of a forum's "MES.LOG" or "ARLIST.DAT" (found without regard to
+// case), or none when the forum has no such file. Throws Error when it
+// cannot be read.
+std::vector<std::string> ReadForumListFile(const FileSystem& fs, const std::string& forumFolder, const char* name);
+
 // The index lines of MES.LOG: the lines after its column heading, without
 // the lines that begin with "＞".
 std::vector<std::string_view> IndexLinesOf(const std::vector<std::string>& mesLogLines);

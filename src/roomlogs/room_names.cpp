@@ -1,7 +1,6 @@
 // Room names from the forum's own lists: the room index "MES.LOG" names the
 // conference rooms, the archive list "ARLIST.DAT" the archives.
 
-#include "platform/read_only_file.h"
 #include "roomlogs/room_index.h"
 #include "roomlogs/room_list.h"
 #include "text/text_compare.h"
@@ -11,9 +10,7 @@ namespace tessik {
 // Each index line names the first row of its room; a later line for the same
 // room names it again.
 void ApplyMesIndexNames(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows) {
-  std::string path = fs.FindFile(forumFolder, "MES.LOG");
-  if (path.empty()) return;
-  std::vector<std::string> lines = ReadTextLines(path);
+  std::vector<std::string> lines = ReadForumListFile(fs, forumFolder, "MES.LOG");
   for (std::string_view line : IndexLinesOf(lines)) {
     for (RoomLogEntry& row : rows) {
       if (!IndexLineNamesRoom(line, row.FileName)) continue;
@@ -24,9 +21,7 @@ void ApplyMesIndexNames(const FileSystem& fs, const std::string& forumFolder, st
 }
 
 void ApplyArlistTitles(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows) {
-  std::string path = fs.FindFile(forumFolder, "ARLIST.DAT");
-  if (path.empty()) return;
-  for (const std::string& line : ReadTextLines(path)) {
+  for (const std::string& line : ReadForumListFile(fs, forumFolder, "ARLIST.DAT")) {
     auto entry = ParseArlistLine(line);
     if (!entry) continue;
     for (RoomLogEntry& row : rows)
