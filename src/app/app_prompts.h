@@ -1,7 +1,7 @@
 #pragma once
 // Everything modal that the main window asks of the user, behind one seam:
 // sounds, plain message boxes, the warning confirmation, the folder browser,
-// the open dialog and opening a file with the desktop's own application. The
+// the open dialog, the reports' save dialog and opening a file with the desktop's own application. The
 // program answers them with real dialogs; tests answer them from a script.
 
 #include <QString>
@@ -9,8 +9,11 @@
 #include "platform/services.h"
 
 class QFileDialog;
+class QWidget;
 
 namespace tessik {
+
+class TTextSaveDialog;
 
 // The application's title: the caption of its plain message boxes.
 inline QString ApplicationTitle() { return QStringLiteral("Tessik "); }
@@ -30,6 +33,9 @@ class AppPrompts {
   virtual QString BrowseForFolder(const QString& title) = 0;
   // Runs a prepared open dialog: the chosen file (native), or empty on a cancel.
   virtual QString RunOpenDialog(QFileDialog& dialog) = 0;
+  // Runs a prepared save dialog of the reports: true when the user chose a
+  // file, which the dialog's FileName() then gives.
+  virtual bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) = 0;
   // Opens a file with the application the desktop associates with it.
   virtual void OpenWithDesktop(const QString& path) = 0;
 };

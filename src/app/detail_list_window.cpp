@@ -234,7 +234,7 @@ void TForm3::BitBtn2Click() {
 // The list as shown, with its caption, the time and the sort order on top.
 void TForm3::WriteDetailReport() {
   std::string fileName;
-  if (!AskReportFileName(*TextSaveDialog1, executableFolder_, this, fileName)) return;
+  if (!AskReportFileName(prompts_, *TextSaveDialog1, executableFolder_, this, fileName)) return;
   WriteReportFile(fileName, DetailListReportLines(caption_, clock_.Now(), ComboBox1->currentIndex(), rows_));
 }
 

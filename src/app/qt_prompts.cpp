@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "widgets/text_open_dialog.h"
+
 namespace tessik {
 
 void QtPrompts::Beep(Sound) { QApplication::beep(); }
@@ -42,6 +44,8 @@ QString QtPrompts::RunOpenDialog(QFileDialog& dialog) {
   QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.front();
 }
+
+bool QtPrompts::RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) { return dialog.Execute(parent); }
 
 void QtPrompts::OpenWithDesktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 

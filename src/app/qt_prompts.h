@@ -19,6 +19,7 @@ class QtPrompts final : public AppPrompts {
   bool ConfirmWarning(const QString& title, const QString& text) override;
   QString BrowseForFolder(const QString& title) override;
   QString RunOpenDialog(QFileDialog& dialog) override;
+  bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) override;
   void OpenWithDesktop(const QString& path) override;
 
  private:

@@ -63,7 +63,7 @@ void ReportCommands::SaveAs1Click() {
     return;
   }
   std::string fileName;
-  if (!AskReportFileName(*SaveDialog1, executableFolder_, &main_, fileName)) return;
+  if (!AskReportFileName(prompts_, *SaveDialog1, executableFolder_, &main_, fileName)) return;
   WriteReportFile(fileName, RoomListReportLines(forum, main_.RoomEntries()));
 }
 
@@ -73,7 +73,7 @@ void ReportCommands::A1Click() {
     return;
   }
   std::string fileName;
-  if (!AskReportFileName(*SaveDialog1, executableFolder_, &main_, fileName)) return;
+  if (!AskReportFileName(prompts_, *SaveDialog1, executableFolder_, &main_, fileName)) return;
   try {
     BusyCursor busy;
     main_.repaint();

@@ -4,19 +4,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/app_prompts.h"
 #include "app/qt_text.h"
 #include "platform/file_system.h"
 #include "widgets/text_open_dialog.h"
 
 namespace tessik {
-namespace {
-
-SaveDialogRunner& Runner() {
-  static SaveDialogRunner runner;
-  return runner;
-}
-
-}  // namespace
 
 void SetUpReportSaveDialog(TTextSaveDialog& dialog, const std::string& filter) {
   dialog.SetDefaultExt("TXT");
@@ -43,13 +36,6 @@ void SaveDialog1TypeChange(TTextSaveDialog& dialog) {
   }
 }
 
-bool RunReportSaveDialog(TTextSaveDialog& dialog, QWidget* parent) {
-  if (Runner()) return Runner()(dialog, parent);
-  return dialog.Execute(parent);
-}
-
-void SetReportSaveDialogRunner(SaveDialogRunner runner) { Runner() = std::move(runner); }
-
 std::string ReportStartFolder(const TTextSaveDialog& dialog, const std::string& programFolder) {
   std::string last = dialog.FileName();
   if (!last.empty()) return AsFolder(ToNative(QFileInfo(FromNative(last)).absolutePath()));
@@ -59,10 +45,10 @@ std::string ReportStartFolder(const TTextSaveDialog& dialog, const std::string& 
   return AsFolder(ToNative(documents));
 }
 
-bool AskReportFileName(TTextSaveDialog& dialog, const std::string& programFolder, QWidget* parent,
-                       std::string& fileName) {
+bool AskReportFileName(AppPrompts& prompts, TTextSaveDialog& dialog, const std::string& programFolder,
+                       QWidget* parent, std::string& fileName) {
   dialog.SetInitialDir(ReportStartFolder(dialog, programFolder));
-  if (!RunReportSaveDialog(dialog, parent)) return false;
+  if (!prompts.RunSaveDialog(dialog, parent)) return false;
   fileName = dialog.FileName();
   return !fileName.empty();
 }

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "widgets/text_open_dialog.h"
+
 namespace tessik {
 namespace {
 
@@ -48,6 +50,8 @@ QString ScriptedPrompts::RunOpenDialog(QFileDialog& dialog) {
   if (whileOpen_) whileOpen_(dialog);
   return TakeFirst(openFiles_, QString());
 }
+
+bool ScriptedPrompts::RunSaveDialog(TTextSaveDialog& dialog, QWidget*) { return saveAnswer_ && saveAnswer_(dialog); }
 
 void ScriptedPrompts::OpenWithDesktop(const QString& path) { log_ << QStringLiteral("open:") + path; }
 

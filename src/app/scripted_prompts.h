@@ -23,6 +23,8 @@ class ScriptedPrompts final : public AppPrompts {
   void AnswerOpenDialog(const QString& file) { openFiles_.push_back(file); }
   // Runs while the open dialog would be open (a test may act on the dialog).
   void WhileOpenDialog(std::function<void(QFileDialog&)> action) { whileOpen_ = std::move(action); }
+  // Answers the reports' save dialogs; without it every save is cancelled.
+  void AnswerSaveDialogs(std::function<bool(TTextSaveDialog&)> answer) { saveAnswer_ = std::move(answer); }
 
   const QStringList& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
@@ -33,6 +35,7 @@ class ScriptedPrompts final : public AppPrompts {
   bool ConfirmWarning(const QString& title, const QString& text) override;
   QString BrowseForFolder(const QString& title) override;
   QString RunOpenDialog(QFileDialog& dialog) override;
+  bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) override;
   void OpenWithDesktop(const QString& path) override;
 
  private:
@@ -41,6 +44,7 @@ class ScriptedPrompts final : public AppPrompts {
   std::deque<bool> confirmations_;
   std::deque<QString> openFiles_;
   std::function<void(QFileDialog&)> whileOpen_;
+  std::function<bool(TTextSaveDialog&)> saveAnswer_;
 };
 
 }  // namespace tessik

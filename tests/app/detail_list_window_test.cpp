@@ -297,7 +297,7 @@ void DetailListWindowTest::rowHintFollowsThePointerOverRows() {
 }
 
 void DetailListWindowTest::savedReportIsTheEngineReportOfTheShownOrder() {
-  SaveDialogScript dialogs;
+  SaveDialogScript dialogs(*prompts_);
   dialogs.Answer(*dir_ / "report.txt");
   Show();
   emit form_->ListView1->header()->sectionClicked(4);
@@ -324,7 +324,7 @@ void DetailListWindowTest::savedReportIsTheEngineReportOfTheShownOrder() {
 }
 
 void DetailListWindowTest::saveDialogStartsInTheLastReportsFolder() {
-  SaveDialogScript dialogs;
+  SaveDialogScript dialogs(*prompts_);
   dialogs.Answer(*dir_ / "out/first.txt");
   dialogs.Answer({});
   MakeFolder(*dir_ / "out/");
@@ -342,7 +342,7 @@ void DetailListWindowTest::saveDialogStartsInTheLastReportsFolder() {
 }
 
 void DetailListWindowTest::cancelledOrFailedSaveWritesNothing() {
-  SaveDialogScript dialogs;
+  SaveDialogScript dialogs(*prompts_);
   dialogs.Answer({});
   dialogs.Answer(*dir_ / "missing/report.txt");
   form_->BitBtn2->click();
@@ -375,6 +375,7 @@ void DetailListWindowTest::fileTypeSetsTheDefaultExtension() {
 
 // The real dialog: the third type is picked and a name typed without extension.
 void DetailListWindowTest::thirdFileTypeSavesWithLogExtension() {
+  prompts_->AnswerSaveDialogs([this](TTextSaveDialog& dialog) { return dialog.Execute(form_.get()); });
   form_->TextSaveDialog1->SetAutoExtChange(false);
   WhenModalOpens(form_.get(), [](QWidget& modal) {
     auto* types = modal.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));

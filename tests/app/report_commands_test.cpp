@@ -107,7 +107,7 @@ class ReportCommandsTest : public QObject {
 
 void ReportCommandsTest::init() {
   fixture_ = std::make_unique<WindowFixture>();
-  dialogs_ = std::make_unique<SaveDialogScript>();
+  dialogs_ = std::make_unique<SaveDialogScript>(fixture_->prompts);
   sample_ = fixture_->WriteSampleStore();
   statusTexts_.clear();
 }

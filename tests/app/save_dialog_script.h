@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/report_save_dialog.h"
+#include "app/scripted_prompts.h"
 #include "widgets/text_open_dialog.h"
 
 namespace tessik::testing {
@@ -23,10 +23,10 @@ struct SaveDialogRun {
 
 class SaveDialogScript {
  public:
-  SaveDialogScript() {
-    SetReportSaveDialogRunner([this](TTextSaveDialog& dialog, QWidget*) { return Run(dialog); });
+  explicit SaveDialogScript(ScriptedPrompts& prompts) : prompts_(prompts) {
+    prompts_.AnswerSaveDialogs([this](TTextSaveDialog& dialog) { return Run(dialog); });
   }
-  ~SaveDialogScript() { SetReportSaveDialogRunner({}); }
+  ~SaveDialogScript() { prompts_.AnswerSaveDialogs({}); }
   SaveDialogScript(const SaveDialogScript&) = delete;
   SaveDialogScript& operator=(const SaveDialogScript&) = delete;
 
@@ -45,6 +45,7 @@ class SaveDialogScript {
     return true;
   }
 
+  ScriptedPrompts& prompts_;
   std::deque<std::string> answers_;
   std::vector<SaveDialogRun> runs_;
 };
