@@ -138,8 +138,8 @@ void BM_ScanPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     std::string output;
     if (Run({PeakMemoryProgram(), path}, &output) != 0 ||
-        std::sscanf(output.c_str(), "peak_rss_kib=%ld before_kib=%ld articles=%ld", &peakKib, &beforeKib,
-                    &articles) != 3) {
+        std::sscanf(output.c_str(), "peak_rss_kib=%ld before_kib=%ld articles=%ld", &peakKib, &beforeKib, &articles) !=
+            3) {
       state.SkipWithError("scan_peak_memory failed");
       break;
     }

@@ -23,9 +23,8 @@ QFont ProportionalFont() {
 }
 
 QFont FixedPitchFont() {
-  return FontOf(
-      {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic")},
-      QFont::Monospace);
+  return FontOf({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic")},
+                QFont::Monospace);
 }
 
 }  // namespace tessik

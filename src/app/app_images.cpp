@@ -14,9 +14,14 @@ QIcon Standard(QStyle::StandardPixmap pixmap) { return QApplication::style()->st
 
 QIcon MenuImage(int index) {
   static constexpr std::array<QStyle::StandardPixmap, 8> kImages = {
-      QStyle::SP_DirOpenIcon,            QStyle::SP_FileDialogInfoView,     QStyle::SP_DialogSaveButton,
-      QStyle::SP_DriveHDIcon,            QStyle::SP_MessageBoxInformation,  QStyle::SP_FileIcon,
-      QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
+      QStyle::SP_DirOpenIcon,
+      QStyle::SP_FileDialogInfoView,
+      QStyle::SP_DialogSaveButton,
+      QStyle::SP_DriveHDIcon,
+      QStyle::SP_MessageBoxInformation,
+      QStyle::SP_FileIcon,
+      QStyle::SP_FileDialogDetailedView,
+      QStyle::SP_FileDialogContentsView,
   };
   if (index < 0 || index >= static_cast<int>(kImages.size())) return {};
   return Standard(kImages[static_cast<size_t>(index)]);

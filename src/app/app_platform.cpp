@@ -29,9 +29,11 @@ void PromptsNotifier::ShowMessage(std::string_view cp932Text) { prompts_.ShowMes
 std::unique_ptr<HostSeams> MakeHostSeams() { return std::make_unique<WineHostSeams>(); }
 
 WindowPlatform::WindowPlatform(AppPrompts& prompts)
-    : host_(MakeHostSeams()),
-      notifier_(prompts),
-      clock_(std::make_unique<SystemClock>()),
-      platform_{LocalFileSystem(), host_->registry(), host_->shortcuts(), host_->paths(), notifier_, *clock_} {}
+    : host_(MakeHostSeams()), notifier_(prompts), clock_(std::make_unique<SystemClock>()), platform_{LocalFileSystem(),
+                                                                                                     host_->registry(),
+                                                                                                     host_->shortcuts(),
+                                                                                                     host_->paths(),
+                                                                                                     notifier_,
+                                                                                                     *clock_} {}
 
 }  // namespace tessik

@@ -35,8 +35,7 @@ QLabel* AddField(QWidget* parent, const QString& name, const QString& hint, cons
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("詳細情報"));
   setFont(ProportionalFont());

@@ -17,10 +17,10 @@
 
 #include "app/app_error_handler.h"
 #include "app/app_prompts.h"
-#include "app/settings_file.h"
 #include "app/check_list_view.h"
 #include "app/qt_text.h"
 #include "app/report_commands.h"
+#include "app/settings_file.h"
 #include "hoststore/host_folder.h"
 #include "hoststore/log_folder.h"
 #include "text/codec.h"
@@ -66,9 +66,7 @@ TForm1::~TForm1() {
   SetWidgetErrorReport({});
 }
 
-void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) {
-  reports_->UseWindows(detailList, conditions);
-}
+void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) { reports_->UseWindows(detailList, conditions); }
 
 void TForm1::SaveAs1Click() {
   RunCommand(prompts_, [&] { reports_->SaveAs1Click(); });

@@ -60,8 +60,8 @@ void TForm1::TessikTXT1Click() {
   }
   QString expected = FromNative(AsFolder(executableFolder_)) + QStringLiteral("Tessik.TXT");
   prompts_.Beep(Sound::Question);
-  bool search = prompts_.ConfirmWarning(
-      QStringLiteral("警告"), expected + QStringLiteral("が見つかりません\n自分でTessik.TXTを探しますか？"));
+  bool search = prompts_.ConfirmWarning(QStringLiteral("警告"),
+                                        expected + QStringLiteral("が見つかりません\n自分でTessik.TXTを探しますか？"));
   if (!search) return;
   OpenDialog1->setDirectory(FromNative(executableFolder_));
   QString chosen = prompts_.RunOpenDialog(*OpenDialog1);

@@ -150,8 +150,8 @@ void TForm1::EmptyForumList() {
 // " %3d checked / %3d Forum/Patio"; the checked count is also kept as a number.
 void TForm1::SetCountPanel(int64_t checked, int64_t total) {
   checkedCount_ = checked;
-  Panel2->setText(FromCp932(Format(" %3lld checked / %3lld Forum/Patio", static_cast<long long>(checked),
-                                   static_cast<long long>(total))));
+  Panel2->setText(FromCp932(
+      Format(" %3lld checked / %3lld Forum/Patio", static_cast<long long>(checked), static_cast<long long>(total))));
 }
 
 int64_t TForm1::CountChecked() const {

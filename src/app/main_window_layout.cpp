@@ -136,8 +136,7 @@ void TForm1::BuildTopRow(QWidget* client) {
                     QStringLiteral("共有ログフォルダ／固定ログフォルダの選択"));
   ComboBox1->addItems({QStringLiteral("共有ログフォルダ"), QStringLiteral("個人ログフォルダ")});
 
-  Label1 = Place(new QLabel(QStringLiteral("Tarvello.EXEのﾊﾟｽ"), client), QStringLiteral("Label1"),
-                 {224, 16, 95, 25});
+  Label1 = Place(new QLabel(QStringLiteral("Tarvello.EXEのﾊﾟｽ"), client), QStringLiteral("Label1"), {224, 16, 95, 25});
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A label is as wide as its caption, which a face a little wider than the
   // form's own may stretch into the gap before the host folder field.
@@ -164,8 +163,8 @@ void TForm1::BuildPanel(QWidget* client) {
   StaticText2 = Place(SunkenField(Panel1, false), QStringLiteral("StaticText2"), {224, 8, 121, 17},
                       QStringLiteral("ﾌｫｰﾗﾑ名(GoCommand)"));
   StaticText2->setFont(FixedPitchFont());
-  StaticText3 = Place(SunkenField(Panel1, false), QStringLiteral("StaticText3"), {352, 8, 281, 17},
-                      QStringLiteral("会議室名"));
+  StaticText3 =
+      Place(SunkenField(Panel1, false), QStringLiteral("StaticText3"), {352, 8, 281, 17}, QStringLiteral("会議室名"));
   StaticText3->setFont(FixedPitchFont());
 
   ListView1 = Place(new CheckListView(Panel1), QStringLiteral("ListView1"), {4, 24, 209, 237},
@@ -173,12 +172,12 @@ void TForm1::BuildPanel(QWidget* client) {
   SetUpReportView(ListView1, {QStringLiteral("GoCommand↓"), QStringLiteral("名称")}, {80, 300});
   ListView1->header()->setSectionsClickable(true);
 
-  ListView2 = Place(new QTreeWidget(Panel1), QStringLiteral("ListView2"), {216, 32, 433, 241},
-                    QStringLiteral("会議室ﾘｽﾄ"));
-  SetUpReportView(ListView2,
-                  {QStringLiteral("ﾌｧｲﾙ名"), QStringLiteral("会議室名"), QStringLiteral("ｺﾝﾊﾟｸﾄ化"),
-                   QStringLiteral("最終更新")},
-                  {80, 220, 64, 64});
+  ListView2 =
+      Place(new QTreeWidget(Panel1), QStringLiteral("ListView2"), {216, 32, 433, 241}, QStringLiteral("会議室ﾘｽﾄ"));
+  SetUpReportView(
+      ListView2,
+      {QStringLiteral("ﾌｧｲﾙ名"), QStringLiteral("会議室名"), QStringLiteral("ｺﾝﾊﾟｸﾄ化"), QStringLiteral("最終更新")},
+      {80, 220, 64, 64});
   ListView2->header()->setSectionsClickable(false);
 
   Panel2 = Place(new QLabel(Panel1), QStringLiteral("Panel2"), {4, 260, 209, 17},
@@ -213,20 +212,22 @@ void TForm1::BuildMenu() {
   SaveAs1 = AddItem(file, QStringLiteral("SaveAs1"), QStringLiteral("名前を付けて保存(&S)"),
                     QStringLiteral("表示されているﾌｫｰﾗﾑ/PATIOのﾛｸﾞのｺﾝﾊﾟｸﾄ化情報をﾃｷｽﾄﾌｧｲﾙとして保存します"), 2);
   file->addSeparator();
-  A1 = AddItem(file, QStringLiteral("A1"), QStringLiteral("情報の一括保存(&A)"),
-               QStringLiteral("チェックされたﾌｫｰﾗﾑ/PATIOの会議室ﾛｸﾞﾌｧｲﾙのｺﾝﾊﾟｸﾄ化した日付一覧をﾃｷｽﾄﾌｧｲﾙとして出力します"),
-               3);
-  J1 = AddItem(file, QStringLiteral("J1"), QStringLiteral("詳細情報の一括表示/保存(&J)"),
-               QStringLiteral("指定された条件に一致するﾛｸﾞﾌｧｲﾙの詳細情報を一括表示します。ﾌｧｲﾙの数、ｻｲｽﾞによって表示までに"
-                              "時間がかかる場合があります。"),
-               7);
+  A1 = AddItem(
+      file, QStringLiteral("A1"), QStringLiteral("情報の一括保存(&A)"),
+      QStringLiteral("チェックされたﾌｫｰﾗﾑ/PATIOの会議室ﾛｸﾞﾌｧｲﾙのｺﾝﾊﾟｸﾄ化した日付一覧をﾃｷｽﾄﾌｧｲﾙとして出力します"), 3);
+  J1 = AddItem(
+      file, QStringLiteral("J1"), QStringLiteral("詳細情報の一括表示/保存(&J)"),
+      QStringLiteral("指定された条件に一致するﾛｸﾞﾌｧｲﾙの詳細情報を一括表示します。ﾌｧｲﾙの数、ｻｲｽﾞによって表示までに"
+                     "時間がかかる場合があります。"),
+      7);
   file->addSeparator();
   Exit1 = AddItem(file, QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), {}, -1);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
   TessikTXT1 = AddItem(help, QStringLiteral("TessikTXT1"), QStringLiteral("&Tessik.TXTの表示"),
                        QStringLiteral("Tessik.TXTを関連付けられたアプリケーションで開きます"), 5);
-  Version1 = AddItem(help, QStringLiteral("Version1"), QStringLiteral("&Version"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報表示"), 4);
+  Version1 =
+      AddItem(help, QStringLiteral("Version1"), QStringLiteral("&Version"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報表示"), 4);
 
   for (QMenu* menu : {file, help}) menu->setFont(ProportionalFont());
   menuBar()->setFont(ProportionalFont());
@@ -243,7 +244,8 @@ void TForm1::BuildOpenDialog() {
   OpenDialog1->setNameFilters({QStringLiteral("Text(*.TXT) (*.TXT)"), QStringLiteral("全てのファイル(*.*) (*)")});
   OpenDialog1->setDefaultSuffix(QStringLiteral("TXT"));
   connect(OpenDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-    RunCommand(prompts_, [&] { OpenDialog1TypeChange(static_cast<int>(OpenDialog1->nameFilters().indexOf(filter)) + 1); });
+    RunCommand(prompts_,
+               [&] { OpenDialog1TypeChange(static_cast<int>(OpenDialog1->nameFilters().indexOf(filter)) + 1); });
   });
 }
 
@@ -283,9 +285,8 @@ void TForm1::ConnectHandlers() {
       if (checked) Run(&TForm1::RadioGroup1Click);
     });
 
-  for (QWidget* watched : {static_cast<QWidget*>(ListView1), ListView1->viewport(),
-                           static_cast<QWidget*>(ListView2), ListView2->viewport(),
-                           static_cast<QWidget*>(Button1), static_cast<QWidget*>(RadioGroup2)})
+  for (QWidget* watched : {static_cast<QWidget*>(ListView1), ListView1->viewport(), static_cast<QWidget*>(ListView2),
+                           ListView2->viewport(), static_cast<QWidget*>(Button1), static_cast<QWidget*>(RadioGroup2)})
     watched->installEventFilter(this);
 }
 

@@ -61,8 +61,8 @@ void TForm1::ListView1Change() {
 void TForm1::ListView1ColumnClick(int column) {
   if (column != 0) return;
   forumSortAscending_ = !forumSortAscending_;
-  ListView1->headerItem()->setText(
-      0, forumSortAscending_ ? QStringLiteral("GoCommand↓") : QStringLiteral("GoCommand↑"));
+  ListView1->headerItem()->setText(0,
+                                   forumSortAscending_ ? QStringLiteral("GoCommand↓") : QStringLiteral("GoCommand↑"));
   SortForumList();
   if (ForumItem* forum = SelectedForum()) ListView1->scrollToItem(forum);
 }
@@ -128,8 +128,8 @@ void TForm1::LoadRoomList() {
 }
 
 void TForm1::SortRooms() {
-  RoomSortKey key = RadioGroup2Items->checkedId() == kByCompactionDate ? RoomSortKey::CompactionDate
-                                                                        : RoomSortKey::FileName;
+  RoomSortKey key =
+      RadioGroup2Items->checkedId() == kByCompactionDate ? RoomSortKey::CompactionDate : RoomSortKey::FileName;
   SortRoomList(rooms_, key, RadioGroup1Items->checkedId() == kDescending);
 }
 
@@ -232,8 +232,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QMainWindow::eventFilter(watched, event);
 }

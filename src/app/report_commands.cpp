@@ -24,8 +24,8 @@ namespace tessik {
 // yet has no frame: it gets one like the owner's.
 void CentreOver(QWidget& window, const QWidget& owner) {
   QRect outer = owner.frameGeometry();
-  QSize size = window.windowHandle() != nullptr ? window.frameGeometry().size()
-                                                : window.size() + outer.size() - owner.size();
+  QSize size =
+      window.windowHandle() != nullptr ? window.frameGeometry().size() : window.size() + outer.size() - owner.size();
   window.move(outer.left() + (outer.width() - size.width()) / 2, outer.top() + (outer.height() - size.height()) / 2);
 }
 

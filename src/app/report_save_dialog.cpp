@@ -21,18 +21,10 @@ void SetUpReportSaveDialog(TTextSaveDialog& dialog, const std::string& filter) {
 
 void SaveDialog1TypeChange(TTextSaveDialog& dialog) {
   switch (dialog.FilterIndex()) {
-    case 1:
-      dialog.SetDefaultExt("TXT");
-      break;
-    case 2:
-      dialog.SetDefaultExt("LST");
-      break;
-    case 3:
-      dialog.SetDefaultExt("LOG");
-      break;
-    default:
-      dialog.SetDefaultExt("");
-      break;
+    case 1: dialog.SetDefaultExt("TXT"); break;
+    case 2: dialog.SetDefaultExt("LST"); break;
+    case 3: dialog.SetDefaultExt("LOG"); break;
+    default: dialog.SetDefaultExt(""); break;
   }
 }
 
@@ -45,8 +37,8 @@ std::string ReportStartFolder(const TTextSaveDialog& dialog, const std::string& 
   return AsFolder(ToNative(documents));
 }
 
-bool AskReportFileName(AppPrompts& prompts, TTextSaveDialog& dialog, const std::string& programFolder,
-                       QWidget* parent, std::string& fileName) {
+bool AskReportFileName(AppPrompts& prompts, TTextSaveDialog& dialog, const std::string& programFolder, QWidget* parent,
+                       std::string& fileName) {
   dialog.SetInitialDir(ReportStartFolder(dialog, programFolder));
   if (!prompts.RunSaveDialog(dialog, parent)) return false;
   fileName = dialog.FileName();

@@ -26,7 +26,7 @@ std::string ReportStartFolder(const TTextSaveDialog& dialog, const std::string& 
 
 // Sets the start folder and runs the dialog through the prompts: true with
 // the chosen file (a native path), false on a cancel.
-bool AskReportFileName(AppPrompts& prompts, TTextSaveDialog& dialog, const std::string& programFolder,
-                       QWidget* parent, std::string& fileName);
+bool AskReportFileName(AppPrompts& prompts, TTextSaveDialog& dialog, const std::string& programFolder, QWidget* parent,
+                       std::string& fileName);
 
 }  // namespace tessik

@@ -17,12 +17,9 @@ T TakeFirst(std::deque<T>& answers, T none) {
 
 QString SoundName(Sound sound) {
   switch (sound) {
-    case Sound::Exclamation:
-      return QStringLiteral("exclamation");
-    case Sound::Question:
-      return QStringLiteral("question");
-    case Sound::Default:
-      break;
+    case Sound::Exclamation: return QStringLiteral("exclamation");
+    case Sound::Question: return QStringLiteral("question");
+    case Sound::Default: break;
   }
   return QStringLiteral("default");
 }

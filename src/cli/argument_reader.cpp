@@ -44,8 +44,6 @@ std::vector<std::string> ArgumentReader::Positionals() const {
   return words_;
 }
 
-void ArgumentReader::Fail(const std::string& utf8Message) const {
-  throw UsageError(command_ + ": " + utf8Message);
-}
+void ArgumentReader::Fail(const std::string& utf8Message) const { throw UsageError(command_ + ": " + utf8Message); }
 
 }  // namespace tessik

@@ -20,22 +20,15 @@ Option OptionNamed(std::string_view name) {
   return Option::None;
 }
 
-bool TakesValue(Option option) {
-  return option != Option::Help && option != Option::Version && option != Option::None;
-}
+bool TakesValue(Option option) { return option != Option::Help && option != Option::Version && option != Option::None; }
 
 void Apply(CliOptions& options, Option option, const std::string& name, const std::string& value) {
   switch (option) {
-    case Option::Host:
-      options.hostFolder = value;
-      break;
-    case Option::LogFolder:
-      options.logFolder = value;
-      break;
+    case Option::Host: options.hostFolder = value; break;
+    case Option::LogFolder: options.logFolder = value; break;
     case Option::ClusterSize: {
       long long size = 0;
-      if (!ParseInteger(value, size) || size <= 0)
-        throw UsageError(name + " には正の整数を指定してください: " + value);
+      if (!ParseInteger(value, size) || size <= 0) throw UsageError(name + " には正の整数を指定してください: " + value);
       options.clusterSize = size;
       break;
     }
@@ -46,17 +39,10 @@ void Apply(CliOptions& options, Option option, const std::string& name, const st
       options.now = now;
       break;
     }
-    case Option::Output:
-      options.outputPath = value;
-      break;
-    case Option::Help:
-      options.help = true;
-      break;
-    case Option::Version:
-      options.version = true;
-      break;
-    case Option::None:
-      break;
+    case Option::Output: options.outputPath = value; break;
+    case Option::Help: options.help = true; break;
+    case Option::Version: options.version = true; break;
+    case Option::None: break;
   }
 }
 

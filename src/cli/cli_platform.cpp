@@ -13,7 +13,11 @@ class LocalPlatform final : public CommandPlatform {
       : host_(winePrefix),
         clock_(std::move(clock)),
         files_(std::move(files)),
-        platform_{files_ ? *files_ : LocalFileSystem(), host_.registry(), host_.shortcuts(), host_.paths(), notifier_,
+        platform_{files_ ? *files_ : LocalFileSystem(),
+                  host_.registry(),
+                  host_.shortcuts(),
+                  host_.paths(),
+                  notifier_,
                   *clock_} {}
   const Platform& Get() const override { return platform_; }
 

@@ -33,7 +33,8 @@ StoreFolders FindStoreFolders(const CommandContext& context) {
   } else if (!options.logFolder) {
     folders.hostFolder = FindHostFolder(platform);
     if (folders.hostFolder.empty())
-      throw Error(Sjis("Tarvello 97本体フォルダが見つかりません (--host DIR または --log-folder DIR で指定してください)"));
+      throw Error(
+          Sjis("Tarvello 97本体フォルダが見つかりません (--host DIR または --log-folder DIR で指定してください)"));
   }
   folders.logFolder = options.logFolder ? ExistingFolder(platform.files, *options.logFolder)
                                         : SharedLogFolder(platform, folders.hostFolder);

@@ -5,8 +5,8 @@ namespace tessik {
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> kTable = {
       {"forums", "[--descending]", "フォーラムとPATIOの一覧 (GoCommand と名称)", RunForumsCommand},
-      {"rooms", "FORUM [--sort file|compaction] [--descending] [-o FILE]",
-       "会議室ログの一覧 (ｺﾝﾊﾟｸﾄ化日と最終更新日)", RunRoomsCommand},
+      {"rooms", "FORUM [--sort file|compaction] [--descending] [-o FILE]", "会議室ログの一覧 (ｺﾝﾊﾟｸﾄ化日と最終更新日)",
+       RunRoomsCommand},
       {"detail", "FORUM FILE", "一つの会議室ログの詳細情報", RunDetailCommand},
       {"compaction-report", "(FORUM...|--all) [--descending] [-o FILE]",
        "チェックしたフォーラムの会議室ログのｺﾝﾊﾟｸﾄ化日の一覧", RunCompactionReportCommand},

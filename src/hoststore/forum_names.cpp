@@ -14,7 +14,8 @@ std::optional<std::string> FindForumName(const std::vector<std::string>& flistLi
 bool FlistLineNamesForum(std::string_view line, std::string_view goCommand) {
   static const std::string kFullWidthParenthesis = Sjis("）");
   std::string key(goCommand);
-  for (std::string_view follower : {std::string_view(" "), std::string_view(kFullWidthParenthesis), std::string_view(")")})
+  for (std::string_view follower :
+       {std::string_view(" "), std::string_view(kFullWidthParenthesis), std::string_view(")")})
     if (line.find(key + std::string(follower)) != std::string_view::npos) return true;
   return false;
 }

@@ -15,8 +15,8 @@ constexpr std::string_view kRoomLogPattern = "Mes_??.LOG";
 
 // The host's own folders of the log folder, which are never forums.
 bool IsHostFolderName(std::string_view goCommand) {
-  static constexpr std::array<std::string_view, 11> kNames = {
-      "BBS", "DAILY", "FLASH", "FORUM", "HP", "NEW", "PATIO", "MAIL", "PROFILE", ".", ".."};
+  static constexpr std::array<std::string_view, 11> kNames = {"BBS",   "DAILY", "FLASH",   "FORUM", "HP", "NEW",
+                                                              "PATIO", "MAIL",  "PROFILE", ".",     ".."};
   return std::find(kNames.begin(), kNames.end(), goCommand) != kNames.end();
 }
 
@@ -51,8 +51,8 @@ void NameForums(const std::vector<std::string>& flistLines, std::vector<ForumEnt
 
 }  // namespace
 
-std::vector<ForumEntry> ScanForums(const FileSystem& files, const std::string& logFolder,
-                                   const std::string& hostFolder, bool ascending) {
+std::vector<ForumEntry> ScanForums(const FileSystem& files, const std::string& logFolder, const std::string& hostFolder,
+                                   bool ascending) {
   std::vector<ForumEntry> entries;
   if (logFolder.empty()) return entries;
   AddForums(files, logFolder, entries);

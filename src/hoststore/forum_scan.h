@@ -15,7 +15,7 @@ namespace tessik {
 // sorted; otherwise the list stays in that order. An empty log folder gives
 // an empty list (the caller then keeps its list as it is). Only reads; an
 // FLIST.DAT that cannot be read throws Error.
-std::vector<ForumEntry> ScanForums(const FileSystem& files, const std::string& logFolder,
-                                   const std::string& hostFolder, bool ascending);
+std::vector<ForumEntry> ScanForums(const FileSystem& files, const std::string& logFolder, const std::string& hostFolder,
+                                   bool ascending);
 
 }  // namespace tessik

@@ -85,9 +85,7 @@ std::string ProgramPathFromInstallerLog(const std::vector<std::string>& lines) {
   return {};
 }
 
-std::string ProgramFolder(std::string_view programPath) {
-  return std::string(FolderPart(programPath));
-}
+std::string ProgramFolder(std::string_view programPath) { return std::string(FolderPart(programPath)); }
 
 std::string ShortcutPathInProgramsFolder(std::string_view programsFolder) {
   std::string path(programsFolder);

@@ -26,16 +26,15 @@ bool ReadDigits(std::string_view text, size_t pos, size_t count, int& value) {
 }  // namespace
 
 bool DateTime::IsValid() const {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
-         minute <= 59 && second >= 0 && second <= 59;
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+         hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 bool ParseDateTime(std::string_view text, DateTime& out) {
   if (text.size() != 10 && text.size() != 19) return false;
   DateTime t;
-  if (!ReadDigits(text, 0, 4, t.year) || text[4] != '/' || !ReadDigits(text, 5, 2, t.month) ||
-      text[7] != '/' || !ReadDigits(text, 8, 2, t.day))
+  if (!ReadDigits(text, 0, 4, t.year) || text[4] != '/' || !ReadDigits(text, 5, 2, t.month) || text[7] != '/' ||
+      !ReadDigits(text, 8, 2, t.day))
     return false;
   if (text.size() == 10) {
     if (!t.IsValid()) return false;
@@ -61,8 +60,7 @@ DateTime LocalNow() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                  local.tm_hour,        local.tm_min,     local.tm_sec};
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 std::string WithCenturyPrefix(std::string_view twoDigitYearText) {
@@ -70,9 +68,7 @@ std::string WithCenturyPrefix(std::string_view twoDigitYearText) {
   return (CenturyOfTwoDigitYear(yy) == 1900 ? "19" : "20") + std::string(twoDigitYearText);
 }
 
-std::string FormatYyMmDd(const DateTime& t) {
-  return Format("%02d/%02d/%02d", t.year % 100, t.month, t.day);
-}
+std::string FormatYyMmDd(const DateTime& t) { return Format("%02d/%02d/%02d", t.year % 100, t.month, t.day); }
 
 std::string FormatYyMmDdHhNnSs(const DateTime& t) {
   return Format("%02d/%02d/%02d %02d:%02d:%02d", t.year % 100, t.month, t.day, t.hour, t.minute, t.second);

@@ -224,9 +224,9 @@ struct Avx2Ops {
       for (int n = 0; n < kBlocksPerSum<32> && to - at >= 64; ++n) {
         const char* p = data + at;
         const __m256i lo = Load(p), hi = Load(p + 32);
-        const __m256i odd = _mm256_or_si256(
-            _mm256_or_si256(_mm256_cmpeq_epi8(lo, backspace), _mm256_cmpeq_epi8(lo, eof)),
-            _mm256_or_si256(_mm256_cmpeq_epi8(hi, backspace), _mm256_cmpeq_epi8(hi, eof)));
+        const __m256i odd =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(lo, backspace), _mm256_cmpeq_epi8(lo, eof)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(hi, backspace), _mm256_cmpeq_epi8(hi, eof)));
         if (!_mm256_testz_si256(odd, odd)) {
           rare = true;
           break;
@@ -316,15 +316,13 @@ __attribute__((flatten)) PassFindings PassToMarkSse2(const char* data, size_t fr
 TESSIK_TARGET_AVX2 __attribute__((flatten)) size_t FindLineEndAvx2(const char* data, size_t from, size_t to) {
   return FindLineEndBy<Avx2Ops>(data, from, to);
 }
-TESSIK_TARGET_AVX2 __attribute__((flatten)) PassFindings PassToMarkAvx2(const char* data, size_t from,
-                                                                         size_t to) {
+TESSIK_TARGET_AVX2 __attribute__((flatten)) PassFindings PassToMarkAvx2(const char* data, size_t from, size_t to) {
   return PassToMarkBy<Avx2Ops>(data, from, to);
 }
 TESSIK_TARGET_AVX512 __attribute__((flatten)) size_t FindLineEndAvx512(const char* data, size_t from, size_t to) {
   return FindLineEndBy<Avx512Ops>(data, from, to);
 }
-TESSIK_TARGET_AVX512 __attribute__((flatten)) PassFindings PassToMarkAvx512(const char* data, size_t from,
-                                                                             size_t to) {
+TESSIK_TARGET_AVX512 __attribute__((flatten)) PassFindings PassToMarkAvx512(const char* data, size_t from, size_t to) {
   return PassToMarkBy<Avx512Ops>(data, from, to);
 }
 
@@ -369,11 +367,11 @@ bool KernelAvailable(LineScanKernel kernel) {
     case LineScanKernel::Portable: return true;
     case LineScanKernel::Sse2: return __builtin_cpu_supports("sse2");
     case LineScanKernel::Avx2:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-             __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+             __builtin_cpu_supports("popcnt");
     case LineScanKernel::Avx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-             __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi") &&
+             __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
   }
   return false;
 #else

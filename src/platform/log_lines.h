@@ -40,9 +40,9 @@ size_t FindLineEnd(LineScanKernel kernel, const char* data, size_t from, size_t 
 struct PassFindings {
   enum Event { kNone, kMark, kEndOfFile };
   Event event = kNone;
-  size_t stop = 0;      // where the event lies, or `to`
-  int64_t crs = 0;      // CRs before stop
-  int64_t crLfs = 0;    // of those, the ones followed by an LF
+  size_t stop = 0;           // where the event lies, or `to`
+  int64_t crs = 0;           // CRs before stop
+  int64_t crLfs = 0;         // of those, the ones followed by an LF
   size_t lastCr = SIZE_MAX;  // offset of the last of them; SIZE_MAX for none
   // For a mark: the first CR or 0x1A after it, where the pass happened to see
   // one (SIZE_MAX where it did not).
@@ -98,11 +98,11 @@ class LogLineReader {
   ReadOnlyFile file_;
   std::unique_ptr<char[]> data_;
   size_t capacity_;
-  size_t size_ = 0;       // bytes in the buffer
-  size_t pos_ = 0;        // where the next line starts
-  bool eatLf_ = false;    // the buffer ended with a CR: an LF first in the next one is eaten
-  bool atEof_ = false;    // read() has nothing more
-  bool ended_ = false;    // the last line has been handed out (or a 0x1A reached)
+  size_t size_ = 0;     // bytes in the buffer
+  size_t pos_ = 0;      // where the next line starts
+  bool eatLf_ = false;  // the buffer ended with a CR: an LF first in the next one is eaten
+  bool atEof_ = false;  // read() has nothing more
+  bool ended_ = false;  // the last line has been handed out (or a 0x1A reached)
 };
 
 // Calls onLine(std::string_view line) for every line until it returns false

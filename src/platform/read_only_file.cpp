@@ -64,8 +64,6 @@ std::string ReadWholeFile(const std::string& path) {
   return content;
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-  return SplitTextLines(ReadWholeFile(path));
-}
+std::vector<std::string> ReadTextLines(const std::string& path) { return SplitTextLines(ReadWholeFile(path)); }
 
 }  // namespace tessik

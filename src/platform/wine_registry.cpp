@@ -52,8 +52,7 @@ struct Location {
 // Where a 32-bit program finds a key, in the order it looks.
 std::vector<Location> LocationsOf(RegistryRoot root, std::string_view key) {
   switch (root) {
-    case RegistryRoot::CurrentUser:
-      return {{true, std::string(key)}};
+    case RegistryRoot::CurrentUser: return {{true, std::string(key)}};
     case RegistryRoot::LocalMachine: {
       auto underSoftware = AfterFirstPart(key, "Software");
       if (!underSoftware) return {{false, std::string(key)}};

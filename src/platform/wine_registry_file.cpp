@@ -42,30 +42,14 @@ bool IsOctal(char c) { return c >= '0' && c <= '7'; }
 void UnescapeOne(std::string_view text, size_t& pos, std::u16string& out) {
   char e = text[pos++];
   switch (e) {
-    case 'a':
-      out += u'\a';
-      return;
-    case 'b':
-      out += u'\b';
-      return;
-    case 'e':
-      out += char16_t(0x1B);
-      return;
-    case 'f':
-      out += u'\f';
-      return;
-    case 'n':
-      out += u'\n';
-      return;
-    case 'r':
-      out += u'\r';
-      return;
-    case 't':
-      out += u'\t';
-      return;
-    case 'v':
-      out += u'\v';
-      return;
+    case 'a': out += u'\a'; return;
+    case 'b': out += u'\b'; return;
+    case 'e': out += char16_t(0x1B); return;
+    case 'f': out += u'\f'; return;
+    case 'n': out += u'\n'; return;
+    case 'r': out += u'\r'; return;
+    case 't': out += u'\t'; return;
+    case 'v': out += u'\v'; return;
     case 'x': {
       // One UTF-16 code unit of 1 to 4 hex digits: the writer pads to four
       // only when a hex digit follows.
@@ -78,8 +62,7 @@ void UnescapeOne(std::string_view text, size_t& pos, std::u16string& out) {
       out += digits > 0 ? char16_t(value) : u'x';
       return;
     }
-    default:
-      break;
+    default: break;
   }
   if (IsOctal(e)) {
     unsigned value = e - '0';

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "reports/forum_logs.h"
-#include "roomlogs/room_index.h"
 #include "reports/report_headings.h"
 #include "reports/room_lookups.h"
 #include "roomlogs/room_header.h"
+#include "roomlogs/room_index.h"
 #include "text/codec.h"
 #include "text/format.h"
 #include "text/text_compare.h"

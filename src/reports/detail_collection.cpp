@@ -4,11 +4,11 @@
 
 #include "platform/errors.h"
 #include "reports/forum_logs.h"
-#include "roomlogs/room_index.h"
 #include "reports/gain.h"
 #include "reports/room_lookups.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/room_header.h"
+#include "roomlogs/room_index.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 
@@ -46,8 +46,12 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
     auto entry = fs.Stat(room.Path);
     if (!entry || entry->isFolder) ThrowFileError(ENOENT, room.Path);
     int64_t clusterSize = ClusterSizeOf(fs, room.Path);
-    DetailRow row{room.FileName, room.RoomName, room.LastCompaction, FormatYyMmDdDashHhNn(entry->modified),
-                  std::to_string(entry->size), {}};
+    DetailRow row{room.FileName,
+                  room.RoomName,
+                  room.LastCompaction,
+                  FormatYyMmDdDashHhNn(entry->modified),
+                  std::to_string(entry->size),
+                  {}};
     row.Gain = FormatGain(entry->size, MeasureRetainedBytes(room.Path), clusterSize);
     rows.push_back(std::move(row));
     ++state.done;
@@ -64,8 +68,8 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
-  auto collect = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs, const std::vector<std::string>& nameLines,
-                     NameLookup findName, int64_t clusterSize) {
+  auto collect = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs,
+                     const std::vector<std::string>& nameLines, NameLookup findName, int64_t clusterSize) {
     for (const auto& log : logs) {
       if (progress) {
         state.status = forum.relativeFolder + collecting + UpperAscii(log.name);

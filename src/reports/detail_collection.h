@@ -44,8 +44,7 @@ struct DetailCollection {
 // The cheap tests come first: size and date from the folder listing, then the
 // scan, and the room header only for a log that passed.
 DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::string& logFolder,
-                                            const std::vector<ForumEntry>& forums,
-                                            const DetailConditions& conditions,
+                                            const std::vector<ForumEntry>& forums, const DetailConditions& conditions,
                                             const ProgressCallback& progress = {});
 
 }  // namespace tessik

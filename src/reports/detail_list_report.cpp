@@ -16,7 +16,7 @@ std::string_view WithoutPatioPrefix(std::string_view label) {
 }  // namespace
 
 std::vector<std::string> DetailListReportLines(const std::string& caption, const DateTime& now, int sortKey,
-                                           const std::vector<DetailRow>& rows) {
+                                               const std::vector<DetailRow>& rows) {
   std::vector<std::string> lines;
   lines.reserve(rows.size() + 2);
   lines.push_back(caption + " -" + FormatYyMmDdDashHhNn(now) + "- :" + DetailSortKeyName(sortKey));

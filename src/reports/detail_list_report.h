@@ -12,6 +12,6 @@ namespace tessik {
 // Lines (CP932) for rows in their display order; `sortKey` names the order
 // on the first line, stamped with `now`.
 std::vector<std::string> DetailListReportLines(const std::string& caption, const DateTime& now, int sortKey,
-                                           const std::vector<DetailRow>& rows);
+                                               const std::vector<DetailRow>& rows);
 
 }  // namespace tessik

@@ -6,7 +6,7 @@
 namespace tessik {
 
 struct DetailRow {
-  std::string FileLabel;       // file, or forum folder, a blank and file
+  std::string FileLabel;  // file, or forum folder, a blank and file
   std::string RoomName;
   std::string LastCompaction;  // "yy/mm/dd" or "(不明)"
   std::string UpdateStamp;     // a date and time of the file

@@ -68,9 +68,9 @@ int CompareDetailsByGain(const DetailRow& a, const DetailRow& b, int descending)
 
 void SortDetailRows(std::vector<DetailRow>& rows, int key, bool descending) {
   using Comparator = int (*)(const DetailRow&, const DetailRow&, int);
-  static constexpr Comparator comparators[kDetailSortKeyCount] = {
-      CompareDetailsByFile,   CompareDetailsByRoom, CompareDetailsByCompaction,
-      CompareDetailsByUpdate, CompareDetailsBySize, CompareDetailsByGain};
+  static constexpr Comparator comparators[kDetailSortKeyCount] = {CompareDetailsByFile,       CompareDetailsByRoom,
+                                                                  CompareDetailsByCompaction, CompareDetailsByUpdate,
+                                                                  CompareDetailsBySize,       CompareDetailsByGain};
   if (key < 0 || key >= kDetailSortKeyCount) return;
   Comparator compare = comparators[key];
   int d = descending ? 1 : 0;
@@ -83,9 +83,9 @@ void SortDetailRows(std::vector<DetailRow>& rows, int key, bool descending) {
 namespace tessik {
 
 const std::string& DetailSortKeyName(int key) {
-  static const std::string names[kDetailSortKeyCount] = {
-      Sjis("ﾌｧｲﾙ名順"),         Sjis("会議室名順"),  Sjis("ｺﾝﾊﾟｸﾄ化日順"),
-      Sjis("ﾌｧｲﾙの更新日時順"), Sjis("ﾌｧｲﾙｻｲｽﾞ順"), Sjis("ｺﾝﾊﾟｸﾄ化効果予測順")};
+  static const std::string names[kDetailSortKeyCount] = {Sjis("ﾌｧｲﾙ名順"),     Sjis("会議室名順"),
+                                                         Sjis("ｺﾝﾊﾟｸﾄ化日順"), Sjis("ﾌｧｲﾙの更新日時順"),
+                                                         Sjis("ﾌｧｲﾙｻｲｽﾞ順"),   Sjis("ｺﾝﾊﾟｸﾄ化効果予測順")};
   return names[key >= 0 && key < kDetailSortKeyCount ? key : 0];
 }
 

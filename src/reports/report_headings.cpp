@@ -11,8 +11,8 @@ const std::string& CompactionHeadingLine() {
 }
 
 const std::string& DetailHeadingLine() {
-  static const std::string line = Sjis("ﾌｧｲﾙ名                会議室名") + std::string(33, ' ') +
-                                  Sjis(" ｺﾝﾊﾟｸﾄ   更新日             Size  予測");
+  static const std::string line =
+      Sjis("ﾌｧｲﾙ名                会議室名") + std::string(33, ' ') + Sjis(" ｺﾝﾊﾟｸﾄ   更新日             Size  予測");
   return line;
 }
 

@@ -6,10 +6,10 @@
 
 namespace tessik {
 
-const std::string& NoForumSelectedMessage();     // "フォーラム／PATIOが選択されていません"
-const std::string& NoForumCheckedMessage();      // "フォーラム／PATIOがチェックされていません"
-const std::string& NoDisplayedForumMessage();    // "フォーラムが選択されていません"
-const std::string& NoConditionMessage();         // "条件が選択されていません"
+const std::string& NoForumSelectedMessage();   // "フォーラム／PATIOが選択されていません"
+const std::string& NoForumCheckedMessage();    // "フォーラム／PATIOがチェックされていません"
+const std::string& NoDisplayedForumMessage();  // "フォーラムが選択されていません"
+const std::string& NoConditionMessage();       // "条件が選択されていません"
 // The file name, CR LF and "  に出力しました".
 std::string ReportWrittenMessage(const std::string& cp932FileName);
 

@@ -19,8 +19,8 @@
 namespace tessik {
 namespace {
 
-constexpr int64_t kLineEndBytes = 2;     // CR LF
-constexpr int64_t kEndLineBytes = 4;     // blank, backspace, CR LF
+constexpr int64_t kLineEndBytes = 2;  // CR LF
+constexpr int64_t kEndLineBytes = 4;  // blank, backspace, CR LF
 constexpr int kArticleNumberDigits = 5;
 constexpr int kShortArticleNumberDigits = 3;
 
@@ -39,8 +39,8 @@ bool ArticleDateOf(std::string_view line, DateTime& date) {
   date = MakeDateTime(CenturyOfTwoDigitYear(yy) + yy, TwoDigitsAt(line, 10), TwoDigitsAt(line, 13),
                       TwoDigitsAt(line, 16), TwoDigitsAt(line, 19), 0);
   // Days 1 to 28 are in every month; only the others need the calendar.
-  const bool plainlyValid = date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 28 &&
-                            date.hour <= 23 && date.minute <= 59;
+  const bool plainlyValid =
+      date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 28 && date.hour <= 23 && date.minute <= 59;
   return plainlyValid || date.IsValid();
 }
 
@@ -67,10 +67,9 @@ void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
 // one found comes first. Numbers have at most five digits: they are counted
 // into place.
 void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
-  auto [lowest, highest] = std::minmax_element(records.begin(), records.end(),
-                                               [](const ArticleRecord& x, const ArticleRecord& y) {
-                                                 return x.Number < y.Number;
-                                               });
+  auto [lowest, highest] =
+      std::minmax_element(records.begin(), records.end(),
+                          [](const ArticleRecord& x, const ArticleRecord& y) { return x.Number < y.Number; });
   const int32_t base = lowest->Number;
   std::vector<size_t> next(static_cast<size_t>(highest->Number - base) + 2, 0);
   for (const ArticleRecord& record : records) ++next[record.Number - base + 1];

@@ -46,15 +46,15 @@ std::string ArticleDateText(std::string_view line) {
   return text;
 }
 
-bool SplitArticleHeaderLine(std::string_view line, std::string& number, std::string& userId,
-                            std::string& handle, std::string& title) {
+bool SplitArticleHeaderLine(std::string_view line, std::string& number, std::string& userId, std::string& handle,
+                            std::string& title) {
   if (!IsArticleHeaderLine(line)) return false;
   Split(line, kArticleHeader, number, userId, handle, title);
   return true;
 }
 
-bool SplitShortArticleHeaderLine(std::string_view line, std::string& number, std::string& userId,
-                                 std::string& handle, std::string& title) {
+bool SplitShortArticleHeaderLine(std::string_view line, std::string& number, std::string& userId, std::string& handle,
+                                 std::string& title) {
   if (!IsShortArticleHeaderLine(line)) return false;
   Split(line, kShortArticleHeader, number, userId, handle, title);
   return true;

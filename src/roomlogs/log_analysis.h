@@ -20,8 +20,8 @@ class ArticleTime {
  public:
   constexpr ArticleTime() = default;
   constexpr explicit ArticleTime(const DateTime& t)
-      : packed_(uint32_t(t.year) << 20 | uint32_t(t.month) << 16 | uint32_t(t.day) << 11 |
-                uint32_t(t.hour) << 6 | uint32_t(t.minute)) {}
+      : packed_(uint32_t(t.year) << 20 | uint32_t(t.month) << 16 | uint32_t(t.day) << 11 | uint32_t(t.hour) << 6 |
+                uint32_t(t.minute)) {}
 
   constexpr DateTime ToDateTime() const {
     return MakeDateTime(int(packed_ >> 20), int(packed_ >> 16 & 0xF), int(packed_ >> 11 & 0x1F),
@@ -63,16 +63,14 @@ struct LogAnalysis {
   int32_t HighestNumber = 0;
   DateTime EarliestDate = kEarliestDateStart;
   DateTime LatestDate = kLatestDateStart;
-  int64_t FirstHeaderBytes = 0;        // first room header line + CR LF; 0 without one
+  int64_t FirstHeaderBytes = 0;         // first room header line + CR LF; 0 without one
   std::vector<ArticleRecord> Articles;  // complete articles by number, exact duplicates removed
   int64_t ArticleBytes = 0;
   bool Irregular = false;  // articles out of number order, or exact duplicates
 };
 
 // The size of the log after a compaction.
-inline int64_t RetainedBytes(const LogAnalysis& analysis) {
-  return analysis.FirstHeaderBytes + analysis.ArticleBytes;
-}
+inline int64_t RetainedBytes(const LogAnalysis& analysis) { return analysis.FirstHeaderBytes + analysis.ArticleBytes; }
 
 // Scans the log at nativePath and sets the scan fields of analysis (the others
 // stay as they are). Throws Error when the file cannot be read, or when an

@@ -29,9 +29,8 @@ int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, bool d
 
 void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, bool descending) {
   auto compare = key == RoomSortKey::FileName ? CompareByFileName : CompareByCompactionDate;
-  std::stable_sort(rows.begin(), rows.end(), [&](const RoomLogEntry& a, const RoomLogEntry& b) {
-    return compare(a, b, descending) < 0;
-  });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const RoomLogEntry& a, const RoomLogEntry& b) { return compare(a, b, descending) < 0; });
 }
 
 }  // namespace tessik

@@ -25,8 +25,6 @@ std::string DiskNameToCp932(std::string_view diskName);
 inline std::string Sjis(std::string_view utf8) { return Utf8ToCp932(utf8); }
 
 // True when byte c starts a double-byte character in CP932.
-constexpr bool IsCp932LeadByte(unsigned char c) {
-  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
+constexpr bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 }  // namespace tessik

@@ -11,8 +11,6 @@ namespace tessik {
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The first `count` bytes of text (a cut may fall inside a double-byte character).
-inline std::string_view FirstBytes(std::string_view text, size_t count) {
-  return text.substr(0, count);
-}
+inline std::string_view FirstBytes(std::string_view text, size_t count) { return text.substr(0, count); }
 
 }  // namespace tessik

@@ -69,9 +69,7 @@ void TEditEx::Reformat() {
   if (grouped != shown) setText(grouped);
 
   const qsizetype newLength = grouped.size();
-  const auto clamp = [newLength](qsizetype position) {
-    return std::clamp<qsizetype>(position, 0, newLength);
-  };
+  const auto clamp = [newLength](qsizetype position) { return std::clamp<qsizetype>(position, 0, newLength); };
   const qsizetype newStart = clamp(newLength - fromStart);
   const qsizetype newEnd = clamp(newLength - fromEnd);
   if (newStart == newEnd)

@@ -59,17 +59,13 @@ QLineEdit* TEnhOpenDialog::NameField() const {
 
 QString TEnhOpenDialog::CurrentPath() const {
   if (!dialog_) return {};
-  if (const auto* list = dialog_->findChild<QListView*>(QStringLiteral("listView"));
-      list && list->selectionModel()) {
+  if (const auto* list = dialog_->findChild<QListView*>(QStringLiteral("listView")); list && list->selectionModel()) {
     // Selecting a file puts its name into the field, a folder does not: a
     // selection of folders alone is the selected item itself.
     const QModelIndexList rows = list->selectionModel()->selectedRows();
-    const auto pathOf = [](const QModelIndex& row) {
-      return row.data(QFileSystemModel::FilePathRole).toString();
-    };
-    if (!rows.isEmpty() && std::all_of(rows.begin(), rows.end(), [&](const QModelIndex& row) {
-          return QFileInfo(pathOf(row)).isDir();
-        }))
+    const auto pathOf = [](const QModelIndex& row) { return row.data(QFileSystemModel::FilePathRole).toString(); };
+    if (!rows.isEmpty() &&
+        std::all_of(rows.begin(), rows.end(), [&](const QModelIndex& row) { return QFileInfo(pathOf(row)).isDir(); }))
       return pathOf(rows.first());
   }
   const QDir folder = dialog_->directory();
@@ -137,8 +133,7 @@ void TEnhOpenDialog::Connect(QFileDialog& dialog) {
     });
   }
   if (auto* list = dialog.findChild<QListView*>(QStringLiteral("listView")); list && list->selectionModel())
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { DoSelectionChange(); });
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { DoSelectionChange(); });
   connect(&dialog, &QFileDialog::directoryEntered, this, [this] {
     if (OnFolderChange) OnFolderChange(this);
   });
@@ -174,8 +169,7 @@ void TEnhOpenDialog::DoTypeChange() {
     if (extension && field) {
       const QString name = field->text().left(256);
       const QString newExtension = FromCp932(*extension);
-      field->setText(name.isEmpty() ? QLatin1Char('*') + newExtension
-                                    : ChangeFileExtension(name, newExtension));
+      field->setText(name.isEmpty() ? QLatin1Char('*') + newExtension : ChangeFileExtension(name, newExtension));
     }
   }
   if (OnTypeChange) OnTypeChange(this);

@@ -27,9 +27,9 @@ enum TOpenOption : unsigned {
   ofOverwritePrompt = 1u << 1,  // a save asks before replacing a file
   ofHideReadOnly = 1u << 2,
   ofNoChangeDir = 1u << 3,
-  ofFileMustExist = 1u << 4,    // only an existing file can be chosen
-  ofEnableSizing = 1u << 5,     // the dialog has a size grip
-  ofOldStyleDialog = 1u << 6,   // the plain dialog, without the panel
+  ofFileMustExist = 1u << 4,   // only an existing file can be chosen
+  ofEnableSizing = 1u << 5,    // the dialog has a size grip
+  ofOldStyleDialog = 1u << 6,  // the plain dialog, without the panel
 };
 using TOpenOptions = unsigned;
 

@@ -46,8 +46,7 @@ QString ShownType(const QString& description, const QStringList& patterns) {
     const qsizetype open = description.lastIndexOf(QLatin1Char('('));
     if (open >= 0) {
       const QString inside = description.mid(open + 1, description.size() - open - 2);
-      const QStringList given = inside.split(QRegularExpression(QStringLiteral("[; ]")),
-                                             Qt::SkipEmptyParts);
+      const QStringList given = inside.split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts);
       if (SamePatterns(given, patterns))
         return description.left(open + 1) + given.join(QLatin1Char(' ')) + QLatin1Char(')');
     }

@@ -15,8 +15,7 @@ constexpr unsigned kFullWidthComma = 0x8143;
 
 // The ASCII form of a full-width digit, minus or full stop; 0 for any other code.
 char NarrowCode(unsigned code) {
-  if (code >= kFullWidthZero && code <= kFullWidthNine)
-    return static_cast<char>('0' + (code - kFullWidthZero));
+  if (code >= kFullWidthZero && code <= kFullWidthNine) return static_cast<char>('0' + (code - kFullWidthZero));
   if (code == kFullWidthMinus) return '-';
   if (code == kFullWidthStop) return '.';
   return 0;
@@ -107,8 +106,7 @@ std::string ParseNumericText(std::string_view cp932, const NumericLimits& limits
   std::string number = LeadingNumber(NarrowText(cp932), limits);
   const size_t point = number.find('.');
   if (point != std::string::npos) {
-    if (FractionDigitCount(number) > limits.decimalLength)
-      number.erase(point + 1 + limits.decimalLength);
+    if (FractionDigitCount(number) > limits.decimalLength) number.erase(point + 1 + limits.decimalLength);
     if (IntegerDigitCount(number) > limits.integerLength) return {};
     return number;
   }

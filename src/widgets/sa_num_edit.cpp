@@ -4,6 +4,7 @@
 #include "widgets/key_character.h"
 #include "widgets/widget_sound.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,7 +16,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace tessik {
 namespace {
@@ -177,13 +177,9 @@ void TSaNumEdit::SetTabStop(bool value) {
 
 // ---- value text -------------------------------------------------------------
 
-std::string TSaNumEdit::FormatText(std::string_view value) const {
-  return FormatNumericText(value, comma_);
-}
+std::string TSaNumEdit::FormatText(std::string_view value) const { return FormatNumericText(value, comma_); }
 
-std::string TSaNumEdit::ParseText(std::string_view cp932) const {
-  return ParseNumericText(cp932, limits_);
-}
+std::string TSaNumEdit::ParseText(std::string_view cp932) const { return ParseNumericText(cp932, limits_); }
 
 void TSaNumEdit::Rebuild() { display_ = FormatText(value_); }
 
@@ -226,8 +222,8 @@ void TSaNumEdit::Refuse() {
 void TSaNumEdit::TypeDigit(char digit) {
   if (selected_) Clear();
   const bool hasPoint = value_.find('.') != std::string::npos;
-  const bool room = hasPoint ? FractionDigitCount(value_) < limits_.decimalLength
-                             : IntegerDigitCount(value_) < limits_.integerLength;
+  const bool room =
+      hasPoint ? FractionDigitCount(value_) < limits_.decimalLength : IntegerDigitCount(value_) < limits_.integerLength;
   std::string candidate = value_ + digit;
   if (!room || !Fits(candidate)) {
     Refuse();
@@ -390,8 +386,7 @@ void TSaNumEdit::HandleCharacter(QChar c) {
     TypePoint();
   } else if (code == '-') {
     SwitchSign();
-  } else if (code == kCtrlA || code == kCtrlC || code == kBackspace || code == kCtrlV ||
-             code == kCtrlX) {
+  } else if (code == kCtrlA || code == kCtrlC || code == kBackspace || code == kCtrlV || code == kCtrlX) {
     // Already handled as a key.
   } else if (code == kEnter && enterFocusMove_) {
     MoveFocusOn();
@@ -433,8 +428,7 @@ bool TSaNumEdit::WantsKey(const QKeyEvent& event) const {
   const Qt::KeyboardModifiers mods = event.modifiers() & kModifierMask;
   const int key = event.key();
   if (mods == Qt::ShiftModifier && (key == Qt::Key_Left || key == Qt::Key_Right)) return true;
-  if (mods == Qt::ControlModifier)
-    return key == Qt::Key_A || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X;
+  if (mods == Qt::ControlModifier) return key == Qt::Key_A || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X;
   if (mods == Qt::NoModifier && (IsNavigationKey(key) || key == Qt::Key_Delete)) return true;
   if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QChar c = KeyCharacter(event);
@@ -481,8 +475,7 @@ void TSaNumEdit::mousePressEvent(QMouseEvent* event) {
     RemoveSelection();
   }
   doubleClicked_ = false;
-  if (OnMouseDown)
-    OnMouseDown(this, event->button(), event->modifiers() & kModifierMask, event->position().toPoint());
+  if (OnMouseDown) OnMouseDown(this, event->button(), event->modifiers() & kModifierMask, event->position().toPoint());
 }
 
 // The second press of a double click selects the number instead of giving
@@ -501,15 +494,12 @@ void TSaNumEdit::mouseMoveEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x() - ClientRect().left();
     if (x >= textRect_.left() && x < textRect_.left() + textRect_.width()) SelectAll();
   }
-  if (OnMouseMove)
-    OnMouseMove(this, Qt::NoButton, event->modifiers() & kModifierMask, event->position().toPoint());
+  if (OnMouseMove) OnMouseMove(this, Qt::NoButton, event->modifiers() & kModifierMask, event->position().toPoint());
 }
 
 void TSaNumEdit::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-    OnClick(this);
-  if (OnMouseUp)
-    OnMouseUp(this, event->button(), event->modifiers() & kModifierMask, event->position().toPoint());
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick) OnClick(this);
+  if (OnMouseUp) OnMouseUp(this, event->button(), event->modifiers() & kModifierMask, event->position().toPoint());
 }
 
 void TSaNumEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -604,9 +594,7 @@ QRect TSaNumEdit::ClientRect() const {
   return rect().adjusted(b, b, -b, -b);
 }
 
-int TSaNumEdit::TextWidth() const {
-  return fontMetrics().horizontalAdvance(QString::fromStdString(display_));
-}
+int TSaNumEdit::TextWidth() const { return fontMetrics().horizontalAdvance(QString::fromStdString(display_)); }
 
 QPoint TSaNumEdit::TextPosition() const {
   const QRect client = ClientRect();
@@ -663,8 +651,7 @@ void TSaNumEdit::paintEvent(QPaintEvent*) {
   painter.fillRect(textRect_, background);
   painter.setPen(foreground);
   painter.setFont(font());
-  painter.drawText(textRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   QString::fromStdString(display_));
+  painter.drawText(textRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(display_));
 
   if (caretShown_ && caretBlinkOn_) painter.fillRect(CaretRect(), palette().color(QPalette::Text));
 }

@@ -13,10 +13,10 @@
 #include <QThread>
 #include <QWidget>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace tessik {
 namespace {
@@ -35,8 +35,7 @@ QString FileNamePart(const std::string& name) {
   QString part;
   for (const char byte : name) {
     const auto c = static_cast<unsigned char>(byte);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-        c == '.' || c == '-')
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-')
       part += QLatin1Char(byte);
     else
       part += QStringLiteral("%%%1").arg(c, 2, 16, QLatin1Char('0'));
@@ -49,14 +48,11 @@ QString FileNamePart(const std::string& name) {
 QString InstancePath(const std::string& uniqueName) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder + QStringLiteral("/tessik-") + FileNamePart(uniqueName) + QLatin1Char('-') +
-         QString::number(getuid());
+  return folder + QStringLiteral("/tessik-") + FileNamePart(uniqueName) + QLatin1Char('-') + QString::number(getuid());
 }
 
 // The program's executable file name without folder and extension.
-QString ExecutableKey() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+QString ExecutableKey() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 // Posted, so the rest of start-up still runs and the event loop ends as
 // soon as it reaches the request.
@@ -67,8 +63,7 @@ void RequestEnd() {
 
 }  // namespace
 
-TSingleInstance::TSingleInstance(QObject* owner)
-    : QObject(owner), errorMessage_(Sjis("すでに起動されています")) {
+TSingleInstance::TSingleInstance(QObject* owner) : QObject(owner), errorMessage_(Sjis("すでに起動されています")) {
   if (++GuardCount() > 1) {
     --GuardCount();
     throw EMultiSingleInstance("Only single component allowed");

@@ -15,8 +15,7 @@ namespace {
 
 QFont PaneFont(const QFont& base) {
   QFont font = base;
-  font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                    QStringLiteral("Monospace")});
+  font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("Monospace")});
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   return font;
@@ -25,8 +24,7 @@ QFont PaneFont(const QFont& base) {
 // Lays the pane out again whenever the panel changes its size.
 class ResizeWatcher : public QObject {
  public:
-  ResizeWatcher(QObject* parent, std::function<void()> onResize)
-      : QObject(parent), onResize_(std::move(onResize)) {}
+  ResizeWatcher(QObject* parent, std::function<void()> onResize) : QObject(parent), onResize_(std::move(onResize)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -25,8 +25,7 @@ bool ReadPreviewBytes(const QString& path, std::string& bytes, QString& error) {
 
 QString PreviewText(std::string_view bytes) {
   QStringList lines;
-  for (const std::string& line : SplitTextLines(bytes))
-    lines << QString::fromStdString(Cp932ToUtf8(line));
+  for (const std::string& line : SplitTextLines(bytes)) lines << QString::fromStdString(Cp932ToUtf8(line));
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -18,13 +18,10 @@ void ReportWidgetError(QWidget* parent, const QString& text) {
     ReportHook()(parent, text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-                  QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
   box.exec();
 }
 
-void SetWidgetErrorReport(std::function<void(QWidget*, const QString&)> report) {
-  ReportHook() = std::move(report);
-}
+void SetWidgetErrorReport(std::function<void(QWidget*, const QString&)> report) { ReportHook() = std::move(report); }
 
 }  // namespace tessik

@@ -18,7 +18,7 @@ using TKeyEvent = std::function<void(QObject* sender, int& key, Qt::KeyboardModi
 // Setting `key` to a null character swallows the character.
 using TKeyPressEvent = std::function<void(QObject* sender, QChar& key)>;
 
-using TMouseEvent = std::function<void(QObject* sender, Qt::MouseButton button,
-                                       Qt::KeyboardModifiers shift, QPoint position)>;
+using TMouseEvent =
+    std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position)>;
 
 }  // namespace tessik

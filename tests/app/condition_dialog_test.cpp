@@ -132,6 +132,7 @@ void ConditionDialogTest::spinButtonsStepWithinTheRange_data() {
   QTest::addColumn<QString>("start");
   QTest::addColumn<int>("direction");
   QTest::addColumn<QString>("shown");
+  // clang-format off
   QTest::newRow("up") << "300" << 1 << "400";
   QTest::newRow("down") << "300" << -1 << "200";
   QTest::newRow("grouped") << "1,200" << 1 << "1,300";
@@ -140,6 +141,7 @@ void ConditionDialogTest::spinButtonsStepWithinTheRange_data() {
   QTest::newRow("no wrap at the top") << "32,000" << 1 << "32,000";
   QTest::newRow("no wrap at the bottom") << "100" << -1 << "100";
   QTest::newRow("below the range") << "50" << -1 << "100";
+  // clang-format on
 }
 
 void ConditionDialogTest::spinButtonsStepWithinTheRange() {
@@ -161,6 +163,7 @@ void ConditionDialogTest::valueFieldsMustHoldIntegers_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("valid");
   QTest::addColumn<qint64>("value");
+  // clang-format off
   QTest::newRow("plain") << "32768" << true << qint64{32768};
   QTest::newRow("blanks and commas") << " 1,234,5 " << true << qint64{12345};
   QTest::newRow("negative") << "-5" << true << qint64{-5};
@@ -168,6 +171,7 @@ void ConditionDialogTest::valueFieldsMustHoldIntegers_data() {
   QTest::newRow("lone minus") << "-" << false << qint64{0};
   QTest::newRow("fraction") << "12.5" << false << qint64{0};
   QTest::newRow("beyond 32 bits") << "2147483648" << false << qint64{0};
+  // clang-format on
 }
 
 void ConditionDialogTest::valueFieldsMustHoldIntegers() {

@@ -200,6 +200,7 @@ void DetailListWindowTest::columnClicksChooseKeyAndDirection_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("direction");
   QTest::addColumn<QStringList>("labels");
+  // clang-format off
   QTest::newRow("size") << QList<int>{4} << 4 << 0
                         << QStringList{"MES_02.LOG", "AR_00001.LOG", "MES_10.LOG", "MES_01.LOG"};
   QTest::newRow("size twice") << QList<int>{4, 4} << 4 << 1
@@ -216,6 +217,7 @@ void DetailListWindowTest::columnClicksChooseKeyAndDirection_data() {
                                       << QStringList{"MES_02.LOG", "MES_10.LOG", "AR_00001.LOG", "MES_01.LOG"};
   QTest::newRow("gain descending, ties still by size")
       << QList<int>{5, 5} << 5 << 1 << QStringList{"MES_01.LOG", "AR_00001.LOG", "MES_02.LOG", "MES_10.LOG"};
+  // clang-format on
 }
 
 void DetailListWindowTest::columnClicksChooseKeyAndDirection() {
@@ -358,10 +360,12 @@ void DetailListWindowTest::cancelledOrFailedSaveWritesNothing() {
 void DetailListWindowTest::fileTypeSetsTheDefaultExtension_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<QString>("extension");
+  // clang-format off
   QTest::newRow("text") << 1 << "TXT";
   QTest::newRow("list") << 2 << "LST";
   QTest::newRow("log") << 3 << "LOG";
   QTest::newRow("all files") << 4 << "";
+  // clang-format on
 }
 
 void DetailListWindowTest::fileTypeSetsTheDefaultExtension() {

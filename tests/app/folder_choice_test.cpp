@@ -156,7 +156,7 @@ void FolderChoiceTest::chosenHostInsideAWinePrefixUsesItsDrives() {
 }
 
 void FolderChoiceTest::personalLogFolderChoice_data() {
-  QTest::addColumn<QString>("typed");   // "{P}" stands for the personal log folder
+  QTest::addColumn<QString>("typed");    // "{P}" stands for the personal log folder
   QTest::addColumn<QString>("browsed");  // the folder browser's answer; empty: cancel
   QTest::addColumn<QStringList>("prompts");
   QTest::addColumn<int>("choice");
@@ -167,6 +167,7 @@ void FolderChoiceTest::personalLogFolderChoice_data() {
   const QStringList mine{"FMINE"};
   const QString missing = QStringLiteral("message:指定された個人ログフォルダがみつかりません");
   const QString askFolder = QStringLiteral("message:個人ログフォルダを指定してください");
+  // clang-format off
   QTest::newRow("existing folder") << "{P}/" << "" << QStringList() << 1 << mine << "{P}/";
   QTest::newRow("without separator") << "{P}" << "" << QStringList() << 1 << mine << "{P}";
   QTest::newRow("host path") << "C:\\mine\\logs" << "" << QStringList() << 1 << mine << "C:\\mine\\logs";
@@ -176,6 +177,7 @@ void FolderChoiceTest::personalLogFolderChoice_data() {
                                   << "{P}/";
   QTest::newRow("empty, cancelled") << "" << "" << QStringList{"beep:default", askFolder, kBrowse} << 0 << shared
                                     << "";
+  // clang-format on
 }
 
 void FolderChoiceTest::personalLogFolderChoice() {

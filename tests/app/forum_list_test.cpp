@@ -78,8 +78,10 @@ void ForumListTest::insertAndDeleteMarkEveryForum_data() {
   QTest::addColumn<bool>("withStore");
   QTest::addColumn<QString>("afterInsert");
   QTest::addColumn<QString>("afterDelete");
+  // clang-format off
   QTest::newRow("three forums") << true << "   3 checked /   3 Forum/Patio" << "   0 checked /   3 Forum/Patio";
   QTest::newRow("empty list") << false << "   0 checked /   0 Forum/Patio" << "   0 checked /   0 Forum/Patio";
+  // clang-format on
 }
 
 void ForumListTest::insertAndDeleteMarkEveryForum() {

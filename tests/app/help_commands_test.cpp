@@ -63,9 +63,11 @@ void HelpCommandsTest::missingHelpFileAsksFirst_data() {
   QTest::addColumn<bool>("search");
   QTest::addColumn<QString>("chosen");
   QTest::addColumn<QStringList>("after");  // the prompts after the question
+  // clang-format off
   QTest::newRow("no") << false << "" << QStringList();
   QTest::newRow("yes, cancelled") << true << "" << QStringList{"open-dialog:{B}"};
   QTest::newRow("yes, chosen") << true << "/docs/help.txt" << QStringList{"open-dialog:{B}", "open:/docs/help.txt"};
+  // clang-format on
 }
 
 void HelpCommandsTest::missingHelpFileAsksFirst() {

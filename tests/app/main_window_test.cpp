@@ -132,10 +132,12 @@ void MainWindowTest::hintsSplitAtTheBar_data() {
   QTest::addColumn<QString>("hint");
   QTest::addColumn<QString>("tooltip");
   QTest::addColumn<QString>("status");
+  // clang-format off
   QTest::newRow("both parts") << "short|long" << "short" << "long";
   QTest::newRow("no bar") << "both" << "both" << "both";
   QTest::newRow("empty tail") << "tip|" << "tip" << "";
   QTest::newRow("second bar kept") << "a|b|c" << "a" << "b|c";
+  // clang-format on
 }
 
 void MainWindowTest::hintsSplitAtTheBar() {
@@ -164,9 +166,11 @@ void MainWindowTest::accessKeysRunTheirButtons_data() {
   QTest::addColumn<QStringList>("prompts");
   // "&Tarvello 参照" and "Sort &Type" share their key: the button, which
   // comes first on the form, takes it.
+  // clang-format off
   QTest::newRow("Alt+T") << int(Qt::Key_T) << QStringList{QStringLiteral("browse:フォルダの選択")};
   QTest::newRow("Alt+D") << int(Qt::Key_D)
                          << QStringList{"beep:exclamation", QStringLiteral("message:フォーラムが選択されていません")};
+  // clang-format on
 }
 
 // Every press runs the button, not only the first one.
@@ -194,8 +198,8 @@ void MainWindowTest::startUpListsTheSharedLogFolder() {
   auto* forums = fixture_->Find<QTreeWidget>(QStringLiteral("ListView1"));
   QCOMPARE(forums->headerItem()->text(0), QStringLiteral("GoCommand↓"));
   QCOMPARE(Column(forums, 0), (QStringList{"FABC", "FXYZ", "PATIO"}));
-  QCOMPARE(Column(forums, 1), (QStringList{QStringLiteral("FABC ＡＢＣフォーラム"), QStringLiteral("ＸＹＺフォーラム（FXYZ） "),
-                                           QStringLiteral("Garden")}));
+  QCOMPARE(Column(forums, 1), (QStringList{QStringLiteral("FABC ＡＢＣフォーラム"),
+                                           QStringLiteral("ＸＹＺフォーラム（FXYZ） "), QStringLiteral("Garden")}));
   QCOMPARE(fixture_->CountPanel(), QStringLiteral("   0 checked /   3 Forum/Patio"));
   QVERIFY(form.ForumChangeEnabled());
   QCOMPARE(fixture_->Find<QTreeWidget>(QStringLiteral("ListView2"))->topLevelItemCount(), 0);
@@ -226,7 +230,8 @@ void MainWindowTest::startUpWithoutGlobalDatTellsTheUserFirst() {
       MainWindowSetup{fixture_->prompts, *fixture_->platform, fixture_->executableFolder, fixture_->settingsPath});
   QVERIFY(!fixture_->form->isVisible());
   QCOMPARE(fixture_->prompts.Log(),
-           (QStringList{"beep:default", QStringLiteral("message:指定されたTarvello 97本体フォルダにGlobal.Datが見つかりません")}));
+           (QStringList{"beep:default",
+                        QStringLiteral("message:指定されたTarvello 97本体フォルダにGlobal.Datが見つかりません")}));
   QCOMPARE(fixture_->form->HostFolder(), fixture_->store.HostFolder());
   QVERIFY(fixture_->form->LogFolder().empty());
   QCOMPARE(fixture_->CountPanel(), QStringLiteral("   0 checked /   0 Forum/Patio"));
@@ -260,8 +265,8 @@ void MainWindowTest::unwritableSettingsAreReportedAndTheProgramEnds() {
   fixture_->registry.installed = false;
   fixture_->Start();
   fixture_->Finish();
-  QCOMPARE(fixture_->prompts.Log(),
-           QStringList{QStringLiteral("error:") + FromUtf8(fixture_->settingsPath) + QStringLiteral(" に書き込めません")});
+  QCOMPARE(fixture_->prompts.Log(), QStringList{QStringLiteral("error:") + FromUtf8(fixture_->settingsPath) +
+                                                QStringLiteral(" に書き込めません")});
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -176,19 +176,27 @@ std::string ReportCommandsTest::EngineFile(const std::vector<std::string>& lines
 void ReportCommandsTest::commandsWithoutAForumTellTheUser_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<QStringList>("prompts");
+  // clang-format off
   QTest::newRow("save shown forum") << "SaveAs1"
                                     << QStringList{QStringLiteral("message:フォーラム／PATIOが選択されていません")};
   QTest::newRow("save checked forums") << "A1"
                                        << QStringList{
+                                              // clang-format on
                                               QStringLiteral("message:フォーラム／PATIOがチェックされていません")};
+  // clang-format off
   QTest::newRow("details button") << "BitBtn3"
                                   << QStringList{"beep:exclamation",
+                                                 // clang-format on
                                                  QStringLiteral("message:フォーラムが選択されていません")};
+  // clang-format off
   QTest::newRow("details item") << "N4"
                                 << QStringList{"beep:exclamation",
+                                               // clang-format on
                                                QStringLiteral("message:フォーラムが選択されていません")};
+  // clang-format off
   QTest::newRow("details under conditions")
       << "J1" << QStringList{QStringLiteral("message:フォーラム／PATIOがチェックされていません")};
+  // clang-format on
 }
 
 void ReportCommandsTest::commandsWithoutAForumTellTheUser() {
@@ -263,8 +271,10 @@ void ReportCommandsTest::cancelledSaveWritesNothing() {
 
 void ReportCommandsTest::forumDetailsFillAndShowTheDetailList_data() {
   QTest::addColumn<QString>("item");
+  // clang-format off
   QTest::newRow("button") << "BitBtn3";
   QTest::newRow("menu item") << "N4";
+  // clang-format on
 }
 
 void ReportCommandsTest::forumDetailsFillAndShowTheDetailList() {

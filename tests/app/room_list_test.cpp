@@ -114,10 +114,12 @@ void RoomListTest::sortChoicesSortTheListedRows_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<int>("order");
   QTest::addColumn<QStringList>("files");
+  // clang-format off
   QTest::newRow("file name ascending") << 0 << 0 << QStringList{"MES_01.LOG", "MES_10.LOG", "AR_00001.LOG"};
   QTest::newRow("file name descending") << 0 << 1 << QStringList{"MES_10.LOG", "MES_01.LOG", "AR_00001.LOG"};
   QTest::newRow("compaction ascending") << 1 << 0 << QStringList{"AR_00001.LOG", "MES_01.LOG", "MES_10.LOG"};
   QTest::newRow("compaction descending") << 1 << 1 << QStringList{"MES_10.LOG", "MES_01.LOG", "AR_00001.LOG"};
+  // clang-format on
 }
 
 void RoomListTest::sortChoicesSortTheListedRows() {
@@ -203,8 +205,10 @@ void RoomListTest::noSelectedRoomShowsNothing() {
 
 void RoomListTest::analysisErrorsReachTheErrorHandler_data() {
   QTest::addColumn<bool>("removeLog");
+  // clang-format off
   QTest::newRow("log removed after listing") << true;
   QTest::newRow("article date month 13") << false;
+  // clang-format on
 }
 
 void RoomListTest::analysisErrorsReachTheErrorHandler() {

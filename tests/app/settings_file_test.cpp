@@ -41,8 +41,9 @@ TEST(Settings, ValueThatIsNotAnIntegerGivesTheDefault) {
     std::string value;
     int64_t top;
   } cases[] = {
-      {"15", 15}, {" 15 ", 15}, {"-3", -3}, {"+7", 7}, {"abc", 0}, {"12abc", 0}, {"", 0}, {"0x10", 0},
-      {"99999999999999999999", 0},
+      {"15", 15}, {" 15 ", 15}, {"-3", -3},
+      {"+7", 7},  {"abc", 0},   {"12abc", 0},
+      {"", 0},    {"0x10", 0},  {"99999999999999999999", 0},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -55,8 +56,7 @@ TEST(Settings, ValueThatIsNotAnIntegerGivesTheDefault) {
 
 TEST(Settings, NamesAreFoundWithoutRegardToCaseAndOtherKeysAreKept) {
   TempDir dir;
-  WriteBytes(dir / "Tessik.INI",
-             "[pos]\nTop = 5\nWIDTH=100\n\n[Other]\nA=1\n[logfolder]\npersonal=\"C:\\My Logs\"\n");
+  WriteBytes(dir / "Tessik.INI", "[pos]\nTop = 5\nWIDTH=100\n\n[Other]\nA=1\n[logfolder]\npersonal=\"C:\\My Logs\"\n");
   AppSettings settings = ReadSettings(dir / "Tessik.INI");
   EXPECT_EQ(settings.top, 5);
   EXPECT_EQ(settings.left, 0);

@@ -1,7 +1,7 @@
 // Two copies of the program on the offscreen platform: the second one finds
 // the first running, ends by itself and still writes its settings on the way
-// out; the first, asked to end from outside, does the same. Both run from a scratch folder, with their own runtime and home
-// folders, so nothing of the user's is touched.
+// out; the first, asked to end from outside, does the same. Both run from a scratch folder, with their own runtime and
+// home folders, so nothing of the user's is touched.
 
 #include <sys/stat.h>
 

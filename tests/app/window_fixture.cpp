@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QStatusBar>
-#include <QTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
 #include <QtTest>
 
 #include "fixtures/log_builder.h"
@@ -66,8 +66,7 @@ SampleStore WindowFixture::WriteSampleStore() {
   sample.fxyz = store.AddForum("fxyz");
   store.WriteLog(sample.fxyz, "MES_01.LOG", RoomLog(1, "雑談", MakeDateTime(1999, 12, 31), 2),
                  MakeDateTime(2001, 1, 2, 3, 4, 6));
-  store.WriteLog(sample.fxyz, "MES_10.LOG", RoomLog(10, "質問", MakeDateTime(2000, 1, 1), 1),
-                 MakeDateTime(2001, 1, 3));
+  store.WriteLog(sample.fxyz, "MES_10.LOG", RoomLog(10, "質問", MakeDateTime(2000, 1, 1), 1), MakeDateTime(2001, 1, 3));
   store.WriteLog(sample.fxyz, "AR_00001.LOG", RoomLog(3, "昔話", MakeDateTime(1998, 5, 1), 1),
                  MakeDateTime(1998, 5, 2));
   store.WriteMesLog(sample.fxyz, {{.number = 10, .name = Sjis("質問と回答")}});

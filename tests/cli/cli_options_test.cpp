@@ -6,8 +6,8 @@ namespace tessik {
 namespace {
 
 TEST(CliOptions, CommonOptionsStandAnywhere) {
-  CliOptions options = ParseCommandLine({"--descending", "--host", "/h", "forums", "--now=2000/01/02 03:04:05",
-                                         "-o", "out.txt", "--cluster-size", "4096", "--log-folder=/l"});
+  CliOptions options = ParseCommandLine({"--descending", "--host", "/h", "forums", "--now=2000/01/02 03:04:05", "-o",
+                                         "out.txt", "--cluster-size", "4096", "--log-folder=/l"});
   EXPECT_EQ(options.subcommand, "forums");
   EXPECT_EQ(options.arguments, std::vector<std::string>{"--descending"});
   EXPECT_EQ(options.hostFolder, "/h");
@@ -26,10 +26,7 @@ TEST(CliOptions, DoubleDashEndsTheCommonOptions) {
 
 TEST(CliOptions, BadValuesAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {"forums", "--host"},
-      {"--cluster-size", "0"},
-      {"--cluster-size", "4k"},
-      {"--now", "2000/13/01 00:00:00"},
+      {"forums", "--host"}, {"--cluster-size", "0"}, {"--cluster-size", "4k"}, {"--now", "2000/13/01 00:00:00"},
       {"--help=yes"},
   };
   for (const auto& words : cases) EXPECT_THROW(ParseCommandLine(words), UsageError) << words.front();

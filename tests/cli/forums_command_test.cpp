@@ -54,14 +54,16 @@ TEST_F(ForumsCommandTest, LogFolderAloneHasNoForumNames) {
   run = Cli({"forums", "--log-folder", dir / "log", "--host", dir / "other", "-o", dir / "list.txt"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(ReadBytes(dir / "list.txt"), Sjis("FXY          FXY from other host\r\nFXYZ         \r\nPATIO        日記\r\n"));
+  EXPECT_EQ(ReadBytes(dir / "list.txt"),
+            Sjis("FXY          FXY from other host\r\nFXYZ         \r\nPATIO        日記\r\n"));
 }
 
 TEST_F(ForumsCommandTest, FailuresExitWithOneAndTheProgramsMessage) {
   ProcessResult run = Cli({"forums", "--host", dir / "log"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("指定されたTarvello 97本体フォルダにGlobal.Datが見つかりません"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("指定されたTarvello 97本体フォルダにGlobal.Datが見つかりません"), std::string::npos)
+      << run.err;
 
   run = Cli({"forums"});  // nothing registered on this machine
   EXPECT_EQ(run.status, 1);

@@ -32,7 +32,8 @@ class ReportCommandsTest : public ::testing::Test {
   }
 
   ProcessResult Cli(std::vector<std::string> words) {
-    words.insert(words.begin(), {"--host", store.HostFolder(), "--now", "2001/02/03 04:05:06", "--cluster-size", "4096"});
+    words.insert(words.begin(),
+                 {"--host", store.HostFolder(), "--now", "2001/02/03 04:05:06", "--cluster-size", "4096"});
     return RunCli(dir, words);
   }
 

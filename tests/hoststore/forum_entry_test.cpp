@@ -28,12 +28,8 @@ TEST(ForumEntry, ComparesForumsFirstThenPatiosWithoutRegardToCase) {
     ForumEntry a, b;
     int ascending;  // sign
   } cases[] = {
-      {Forum("FABC"), Forum("FXYZ"), -1},
-      {Forum("FXYZ"), Forum("fxyz"), 0},
-      {Forum("ZZZ"), Patio("aaa"), -1},
-      {Patio("aaa"), Forum("ZZZ"), 1},
-      {Patio("Beta"), Patio("alpha"), 1},
-      {Patio("same"), Patio("SAME"), 0},
+      {Forum("FABC"), Forum("FXYZ"), -1}, {Forum("FXYZ"), Forum("fxyz"), 0},  {Forum("ZZZ"), Patio("aaa"), -1},
+      {Patio("aaa"), Forum("ZZZ"), 1},    {Patio("Beta"), Patio("alpha"), 1}, {Patio("same"), Patio("SAME"), 0},
   };
   auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const auto& c : cases) {

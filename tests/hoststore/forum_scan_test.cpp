@@ -59,8 +59,8 @@ TEST_F(ScanForumsTest, WithoutFlistForumsThenPatiosInListingOrderUnnamed) {
 
 TEST_F(ScanForumsTest, FlistNamesTheForumsAndTheListIsSorted) {
   WriteFlist();
-  EXPECT_EQ(Scan(), (std::vector<std::string>{"FXY|FXY Another name", "FXYZ|ＦＸＹＺフォーラム（FXYZ） ",
-                                              "PATIO|abc", "PATIO|日記"}));
+  EXPECT_EQ(Scan(), (std::vector<std::string>{"FXY|FXY Another name", "FXYZ|ＦＸＹＺフォーラム（FXYZ） ", "PATIO|abc",
+                                              "PATIO|日記"}));
   EXPECT_EQ(Scan(false), (std::vector<std::string>{"PATIO|日記", "PATIO|abc", "FXYZ|ＦＸＹＺフォーラム（FXYZ） ",
                                                    "FXY|FXY Another name"}));
 }
@@ -75,14 +75,8 @@ TEST(ForumNames, LineMatchesGoCommandFollowedByBlankOrParenthesis) {
     std::string line;
     bool matches;
   } cases[] = {
-      {"FXY name", true},
-      {Sjis("名前（FXY）"), true},
-      {"name (FXY)", true},
-      {"AFXY tail of a word", true},
-      {"FXYZ name", false},
-      {"fxy name", false},
-      {"FXY", false},
-      {"FXY\tname", false},
+      {"FXY name", true},   {Sjis("名前（FXY）"), true}, {"name (FXY)", true}, {"AFXY tail of a word", true},
+      {"FXYZ name", false}, {"fxy name", false},         {"FXY", false},       {"FXY\tname", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FlistLineNamesForum(c.line, "FXY"), c.matches) << c.line;
 }

@@ -80,7 +80,7 @@ TEST(LogLineKernels, PassStopsAtTheFirstMarkOrEndOfFile) {
     int64_t crs, crLfs;
   } cases[] = {
       {"ab\r\ncd\r\n \b\r\n", PassFindings::kMark, 9, 2, 2},
-      {"\b \r\n", PassFindings::kNone, 3, 1, 1},          // no blank before the first byte, the CR's LF lies beyond
+      {"\b \r\n", PassFindings::kNone, 3, 1, 1},  // no blank before the first byte, the CR's LF lies beyond
       {"a\r\r\n\x1A \b\r", PassFindings::kEndOfFile, 4, 2, 1},
       {"x \bx", PassFindings::kMark, 2, 0, 0},
   };

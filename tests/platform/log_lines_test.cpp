@@ -12,10 +12,13 @@ std::vector<std::string> LinesOf(const std::string& bytes, size_t bufferSize) {
   testing::TempDir dir;
   testing::WriteBytes(dir / "log", bytes);
   std::vector<std::string> lines;
-  ForEachLogLine(dir / "log", [&](std::string_view line) {
-    lines.emplace_back(line);
-    return true;
-  }, bufferSize);
+  ForEachLogLine(
+      dir / "log",
+      [&](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+      },
+      bufferSize);
   return lines;
 }
 
@@ -29,9 +32,11 @@ TEST(LogLines, SplitsAtCrEatsFollowingLfStopsAt1A) {
       {"ab\r\ncd\r\n", {"ab", "cd"}},
       {"ab\r\n\r\ncd", {"ab", "", "cd"}},
       {"ab\rcd\r", {"ab", "cd"}},
-      {"a\nb\nc", {"a\nb\nc"}},  // LF-only: one long line
+      {"a\nb\nc", {"a\nb\nc"}},    // LF-only: one long line
       {"ab\r\n\n", {"ab", "\n"}},  // only the LF right after the CR is eaten
-      {"ab\r\ncd\x1A" "ef\r\n", {"ab", "cd"}},
+      {"ab\r\ncd\x1A"
+       "ef\r\n",
+       {"ab", "cd"}},
       {"ab\r\n\x1A\r\n", {"ab"}},
       {"", {}},
   };

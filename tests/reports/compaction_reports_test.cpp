@@ -36,8 +36,8 @@ TEST(CheckedForumsReport, ReadsEveryCheckedForumAfresh) {
              MakeDateTime(2000, 1, 1, 12));
   WriteBytes(log + "FXYZ/MES_01.LOG", "no header\r\n", MakeDateTime(1999, 5, 6, 12));
   WriteBytes(log + "FXYZ/AR_00001.LOG", "", MakeDateTime(1999, 5, 7, 12));
-  WriteBytes(log + "FXYZ/MES.LOG", Sjis("番号　発言 (未読) 　最新　　会議室名\r\n 1") + std::string(26, '.') +
-                                       "Index name\r\n");
+  WriteBytes(log + "FXYZ/MES.LOG",
+             Sjis("番号　発言 (未読) 　最新　　会議室名\r\n 1") + std::string(26, '.') + "Index name\r\n");
   WriteBytes(log + "FXYZ/ARLIST.DAT", "1,N,AR_00001.LOG,\"Archive\"\r\n");
   testing::MakeFolder(log + "EMPTY");
   std::vector<ForumEntry> forums = {{"FXYZ", "", true}, {"OTHER", "", false}, {"EMPTY", "", true}};

@@ -45,7 +45,8 @@ TEST(DetailCollection, ForumDetailsFollowTheRoomList) {
       {"MES_01.LOG", "", Sjis("(不明)"), "01/02/03", dir / "F/MES_01.LOG", {}, 0},
   };
   std::vector<std::string> statuses;
-  auto rows = CollectForumDetails(SmallClusters(), "F", rooms, [&](const Progress& p) { statuses.push_back(p.status); });
+  auto rows =
+      CollectForumDetails(SmallClusters(), "F", rooms, [&](const Progress& p) { statuses.push_back(p.status); });
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].FileLabel, "MES_02.LOG");
   EXPECT_EQ(rows[0].UpdateStamp, "01-02-03 04:05");
@@ -63,7 +64,7 @@ TEST(DetailCollection, ConditionsHaveTheirExactBounds) {
   const std::string log = dir / "LOG/";
   Logs logs = MakeLogs();
   const DateTime today = MakeDateTime(2001, 2, 3);
-  WriteBytes(log + "F/MES_01.LOG", logs.duplicated, today);                              // at 00:00 today: passes
+  WriteBytes(log + "F/MES_01.LOG", logs.duplicated, today);                                 // at 00:00 today: passes
   WriteBytes(log + "F/MES_02.LOG", logs.duplicated, MakeDateTime(2001, 2, 2, 23, 59, 58));  // yesterday
   WriteBytes(log + "F/MES_03.LOG", logs.compacted, MakeDateTime(2001, 3, 1));               // no gain
   WriteBytes(log + Sjis("PATIO/日記/MES_01.LOG"), logs.duplicated, MakeDateTime(2001, 3, 1));

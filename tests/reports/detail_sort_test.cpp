@@ -38,7 +38,8 @@ TEST(DetailSort, UnknownCompactionFirstAndCenturyRule) {
 
 TEST(DetailSort, UpdateTiesFallBackToCompaction) {
   const std::string unknown = Sjis("(不明)");
-  std::vector<DetailRow> rows = {Row("MES_01.LOG", "98/01/01", "01-01-01 00:00"), Row("MES_02.LOG", unknown, "01-01-01 00:00"),
+  std::vector<DetailRow> rows = {Row("MES_01.LOG", "98/01/01", "01-01-01 00:00"),
+                                 Row("MES_02.LOG", unknown, "01-01-01 00:00"),
                                  Row("MES_03.LOG", "97/01/01", "99-01-01 00:00")};
   EXPECT_EQ(Labels(rows, kSortByUpdate, false), (L{"MES_03.LOG", "MES_02.LOG", "MES_01.LOG"}));
   // Descending: equal times put "(不明)" last.

@@ -26,7 +26,7 @@ TEST(RoomLookups, IndexNamesMatchTheRoomNumber) {
   EXPECT_EQ(FindIndexRoomName(lines, "MES_15.LOG"), "Fifteen");
   EXPECT_EQ(FindIndexRoomName(lines, "MES_07.LOG"), "");  // shorter than 29 bytes
   EXPECT_EQ(FindIndexRoomName(lines, "MES_01.LOG"), "");  // only before the heading
-  lines.erase(lines.begin() + 2);                       // no heading: no names at all
+  lines.erase(lines.begin() + 2);                         // no heading: no names at all
   EXPECT_EQ(FindIndexRoomName(lines, "MES_15.LOG"), "");
 }
 

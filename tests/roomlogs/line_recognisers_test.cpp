@@ -93,7 +93,7 @@ TEST(LineRecognisers, ArticleHeaderLines) {
   } cases[] = {
       {"00123/00045 ABC12345  Handle           Title text", {"00123", "ABC12345", "Handle", "Title text"}},
       {"00123/00045 ABC12345  Handle           T", {"00123", "ABC12345", "Handle", "T"}},  // 40 bytes
-      {"00123/00045 ABC12345  Handle           ", untouched},                               // 39 bytes
+      {"00123/00045 ABC12345  Handle           ", untouched},                              // 39 bytes
       {"00123/00045 ********  Handle           Title", {"00123", "********", "Handle", "Title"}},
       {"00123/00045 *******A  Handle           Title", untouched},
       {"00123/00045 abc12345  Handle           Title", untouched},
@@ -104,7 +104,8 @@ TEST(LineRecognisers, ArticleHeaderLines) {
       {"00123/0004  ABC12345  Handle           Title", untouched},
       // A handle running into the title column gives its tail to the title.
       {"00123/00045 ABC12345  Handle Longname17 Title", {"00123", "ABC12345", "Handle Longname1", "Longname17 Title"}},
-      {"00123/00045 ABC12345  ABCDEFGHIJKLMNOPQ Title", {"00123", "ABC12345", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ Title"}},
+      {"00123/00045 ABC12345  ABCDEFGHIJKLMNOPQ Title",
+       {"00123", "ABC12345", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ Title"}},
       {"00123/00045 ABC12345  " + Sjis("ハンドル") + "\t       " + Sjis("題名"),
        {"00123", "ABC12345", Sjis("ハンドル"), Sjis("題名")}},
   };
@@ -126,7 +127,8 @@ TEST(LineRecognisers, ShortArticleHeaderLines) {
       {"123/045   ABC12345  Handle            Title", {"123", "ABC12345", "Handle", "Title"}},
       {"123/045   ********  Handle           Title.", {"123", "********", "Handle", "Title."}},
       {"123/045   ABC12345  Handle Longname17 Title", {"123", "ABC12345", "Handle Longname1", "Title"}},
-      {"123/045   ABC12345  ABCDEFGHIJKLMNOPQRTitle", {"123", "ABC12345", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQRTitle"}},
+      {"123/045   ABC12345  ABCDEFGHIJKLMNOPQRTitle",
+       {"123", "ABC12345", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQRTitle"}},
       {"123/045   ABC12345  Handle            T", untouched},  // 39 bytes
       {"123/045  ABC12345  Handle            Title", untouched},
       {"123/045   abc12345  Handle            Title", untouched},
@@ -143,9 +145,13 @@ TEST(LineRecognisers, ShortArticleHeaderLines) {
 // Every prefix of lines that are nearly of every kind: nothing reads past the line.
 TEST(LineRecognisers, AnyBytesAreSafe) {
   const std::string lines[] = {
-      "- MES(01): General room 1999/12/31 -", " Patio 99/12/31 -", "( 5)   97/01/23 12:34",
-      "00123/00045 ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ", "123/045   ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-      std::string(64, ' '), std::string(64, '\xFF'),
+      "- MES(01): General room 1999/12/31 -",
+      " Patio 99/12/31 -",
+      "( 5)   97/01/23 12:34",
+      "00123/00045 ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+      "123/045   ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+      std::string(64, ' '),
+      std::string(64, '\xFF'),
   };
   std::string out;
   for (const auto& line : lines)

@@ -101,6 +101,7 @@ TEST(ArticleScan, IncompleteArticlesAndOddLines) {
   const std::string high1 = Article(70000, "97/01/01 00:00"), high2 = Article(70001, "97/01/01 00:00");
   std::string lfOnly = a1;
   for (size_t at; (at = lfOnly.find("\r\n")) != std::string::npos;) lfOnly.erase(at, 1);
+  // clang-format off
   const struct {
     const char* what;
     std::string log;
@@ -125,6 +126,7 @@ TEST(ArticleScan, IncompleteArticlesAndOddLines) {
        Size(kRoomHeader) + 2 + 4, Size(kRoomHeader) + 2},
       {"header line after an article header", Line(HeaderLine(1)) + Line(kRoomHeader), 2, 1, {}, 1, 1, 0,
        Size(kRoomHeader) + 2},
+      // clang-format on
   };
   for (const auto& c : cases) {
     const LogAnalysis a = Scan(c.log);
@@ -151,8 +153,8 @@ TEST(ArticleScan, DatesTakeTheirCenturyAndStartValuesStay) {
 TEST(ArticleScan, InvalidDateNamesFileAndLine) {
   testing::TempDir dir;
   const std::string path = dir / "会議室/MES_01.LOG";
-  for (const char* date : {"97/13/01 12:00", "97/00/10 10:10", "97/02/29 12:00", "97/04/31 12:00",
-                           "97/01/01 24:00", "97/01/01 12:60"}) {
+  for (const char* date :
+       {"97/13/01 12:00", "97/00/10 10:10", "97/02/29 12:00", "97/04/31 12:00", "97/01/01 24:00", "97/01/01 12:60"}) {
     testing::WriteBytes(path, Line(kRoomHeader) + Line(HeaderLine(1)) + Line(DateLine(date)) + kEndLine);
     LogAnalysis a;
     try {

@@ -17,7 +17,7 @@ TEST(RoomHeader, NameAndCompactionDate) {
       {"- MES(01): General  room  1999/12/31 -", " General  room  ", "99/12/31"},
       {"- MES(01):" + Sjis("雑談の部屋") + " 04/02/29 -", Sjis("雑談の部屋") + " ", "04/02/29"},
       {" Patio room 99/12/31 -", "room ", "99/12/31"},  // no "MES(": from byte 8
-      {"- MES(01):x99/12/31 -", "", "99/12/31"},       // the last blank lies before the name
+      {"- MES(01):x99/12/31 -", "", "99/12/31"},        // the last blank lies before the name
       {"-", "", ""},
       {"", "", ""},
   };
@@ -36,13 +36,14 @@ TEST(RoomHeader, FoundFirstAndOnlyInItsFormsAndFolders) {
     std::string relative, bytes, found;
   } cases[] = {
       {"FORUM/MES_01.LOG", article + header + "\r\n- MES(02): Second 00/01/01 -\r\n", header},
-      {"FORUM/MES_02.LOG", article + "- MES(01): Full year room 2001/02/03 -\r\n", "- MES(01): Full year room 2001/02/03 -"},
+      {"FORUM/MES_02.LOG", article + "- MES(01): Full year room 2001/02/03 -\r\n",
+       "- MES(01): Full year room 2001/02/03 -"},
       {"FORUM/MES_03.LOG", patio + "\r\n" + header + "\r\n", header},
       {"PATIO/ALICE/MES_01.LOG", patio + "\r\n" + header + "\r\n", patio},
       {"patio/bob/mes_01.log", patio + "\r\n", patio},
       {"FORUM/MES_04.LOG", article + "\x1A" + header + "\r\n", ""},
       {"FORUM/MES_05.LOG", "first\n" + header + "\n", ""},  // LF-only: one long line
-      {"FORUM/MES_06.LOG", article + header, header},        // a last line without its CR
+      {"FORUM/MES_06.LOG", article + header, header},       // a last line without its CR
       {"FORUM/MES_07.LOG", "", ""},
   };
   for (const auto& c : cases) {

@@ -54,8 +54,8 @@ TEST(RoomList, IndexNamesMatchRoomNumbers) {
   for (const auto& c : cases) {
     testing::TempDir dir;
     testing::WriteBytes(dir / "MES_03.LOG", "");
-    std::string content = IndexLine(" 3", "Before heading") + "\r\n" + kIndexHeading + " extra\r\n" +
-                          Sjis("＞") + IndexLine("3", "marked") + "\r\n" + IndexLine(c.number, "Room three") + "\r\n";
+    std::string content = IndexLine(" 3", "Before heading") + "\r\n" + kIndexHeading + " extra\r\n" + Sjis("＞") +
+                          IndexLine("3", "marked") + "\r\n" + IndexLine(c.number, "Room three") + "\r\n";
     testing::WriteBytes(dir / "mes.log", content);
     auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path());
     ApplyMesIndexNames(LocalFileSystem(), dir.path(), rows);
@@ -79,18 +79,20 @@ TEST(RoomList, IndexNameReplacesHeaderNameOfFirstMatchOnly) {
 
 TEST(RoomList, ArchiveTitlesFromArlist) {
   testing::TempDir dir;
-  for (const char* name : {"AR_00001.LOG", "AR_00002.LOG", "AR_00003.LOG", "MES_01.LOG"}) testing::WriteBytes(dir / name, "");
-  testing::WriteBytes(dir / "Arlist.dat",
-                      "1,N,ar_00001.log,\"" + Sjis("古い話題") + "\"\r\n"
-                      "2,Y,AR_00002.LOG,\"Not this one\"\r\n"
-                      "3,N,AR_00002.LOG \"no comma and quote\"\r\n"
-                      "4,N,AR_00003.LOG,\"\"\r\n"
-                      "5,N,MES_01.LOG,\"Rooms too\"\r\n");
+  for (const char* name : {"AR_00001.LOG", "AR_00002.LOG", "AR_00003.LOG", "MES_01.LOG"})
+    testing::WriteBytes(dir / name, "");
+  testing::WriteBytes(dir / "Arlist.dat", "1,N,ar_00001.log,\"" + Sjis("古い話題") +
+                                              "\"\r\n"
+                                              "2,Y,AR_00002.LOG,\"Not this one\"\r\n"
+                                              "3,N,AR_00002.LOG \"no comma and quote\"\r\n"
+                                              "4,N,AR_00003.LOG,\"\"\r\n"
+                                              "5,N,MES_01.LOG,\"Rooms too\"\r\n");
   auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path());
   rows[2].RoomName = "kept?";
   ApplyArlistTitles(LocalFileSystem(), dir.path(), rows);
   using Texts = std::vector<std::string>;
-  EXPECT_EQ(Column(rows, &RoomLogEntry::FileName), (Texts{"MES_01.LOG", "AR_00001.LOG", "AR_00002.LOG", "AR_00003.LOG"}));
+  EXPECT_EQ(Column(rows, &RoomLogEntry::FileName),
+            (Texts{"MES_01.LOG", "AR_00001.LOG", "AR_00002.LOG", "AR_00003.LOG"}));
   EXPECT_EQ(Column(rows, &RoomLogEntry::RoomName), (Texts{"Rooms too", Sjis("古い話題"), "kept?", ""}));
 }
 
@@ -110,15 +112,17 @@ TEST(RoomList, SortsByFileNameWithArchivesLast) {
   std::vector<RoomLogEntry> rows{Row("AR_00002.LOG", ""), Row("MES_10.LOG", ""), Row("AR_00001.LOG", ""),
                                  Row("mes_01.log", "")};
   using Names = std::vector<std::string>;
-  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, false), (Names{"mes_01.log", "MES_10.LOG", "AR_00001.LOG", "AR_00002.LOG"}));
-  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, true), (Names{"MES_10.LOG", "mes_01.log", "AR_00002.LOG", "AR_00001.LOG"}));
+  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, false),
+            (Names{"mes_01.log", "MES_10.LOG", "AR_00001.LOG", "AR_00002.LOG"}));
+  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, true),
+            (Names{"MES_10.LOG", "mes_01.log", "AR_00002.LOG", "AR_00001.LOG"}));
   EXPECT_EQ(CompareByFileName(rows[1], rows[2], true), -1);
   EXPECT_EQ(CompareByFileName(rows[2], rows[1], false), 1);
 }
 
 TEST(RoomList, SortsByCompactionDateUnknownFirstAndByCentury) {
-  std::vector<RoomLogEntry> rows{Row("A", "00/01/01"), Row("B", "86/05/01"), Row("C", "?"), Row("D", "99/12/31"),
-                                 Row("E", "87/05/01"), Row("F", "?"), Row("G", "99/12/31")};
+  std::vector<RoomLogEntry> rows{Row("A", "00/01/01"), Row("B", "86/05/01"), Row("C", "?"),       Row("D", "99/12/31"),
+                                 Row("E", "87/05/01"), Row("F", "?"),        Row("G", "99/12/31")};
   using Names = std::vector<std::string>;
   EXPECT_EQ(Sorted(rows, RoomSortKey::CompactionDate, false), (Names{"C", "F", "E", "D", "G", "A", "B"}));
   EXPECT_EQ(Sorted(rows, RoomSortKey::CompactionDate, true), (Names{"C", "F", "B", "A", "D", "G", "E"}));

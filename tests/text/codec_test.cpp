@@ -8,7 +8,7 @@ namespace {
 TEST(Codec, RoundTripsJapaneseAndHalfWidthKatakana) {
   const std::string utf8 = "ﾛｸﾞのｺﾝﾊﾟｸﾄ化 ソ表～";
   std::string cp932 = Utf8ToCp932(utf8);
-  EXPECT_EQ(cp932.substr(0, 3), "\xDB\xB8\xDE");  // ﾛｸﾞ: one byte each
+  EXPECT_EQ(cp932.substr(0, 3), "\xDB\xB8\xDE");         // ﾛｸﾞ: one byte each
   EXPECT_NE(cp932.find("\x83\x5C"), std::string::npos);  // ソ
   EXPECT_NE(cp932.find("\x95\x5C"), std::string::npos);  // 表
   EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
@@ -22,21 +22,28 @@ TEST(Codec, SystemTextsHaveTheirByteLengths) {
 }
 
 TEST(Codec, InvalidCp932BecomesReplacementCharacterAndGoesOn) {
-  EXPECT_EQ(Cp932ToUtf8("a\xA0" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Cp932ToUtf8("a\xA0"
+                        "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(Cp932ToUtf8("x\x81"), "x\xEF\xBF\xBD");  // a lead byte cut off at the end
   EXPECT_EQ(Cp932ToUtf8(std::string("\x82\x20z")), "\xEF\xBF\xBD z");
 }
 
 TEST(Codec, CharactersWithoutCp932FormBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji
-  EXPECT_EQ(Utf8ToCp932("a\xFF" "b"), "a?b");              // not UTF-8 at all
-  EXPECT_EQ(Utf8ToCp932("Дима"), Utf8ToCp932("Дима"));     // Cyrillic has a CP932 form
+  EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80"
+                        "b"),
+            "a?b");  // an emoji
+  EXPECT_EQ(Utf8ToCp932("a\xFF"
+                        "b"),
+            "a?b");                                     // not UTF-8 at all
+  EXPECT_EQ(Utf8ToCp932("Дима"), Utf8ToCp932("Дима"));  // Cyrillic has a CP932 form
 }
 
 TEST(Codec, DiskNamesThatAreNotUtf8StayAsTheyAre) {
   EXPECT_EQ(DiskNameToCp932("\x83\x5C"), "\x83\x5C");
   EXPECT_EQ(DiskNameToCp932("日記"), Utf8ToCp932("日記"));
-  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));  // overlong
+  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));      // overlong
   EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // a surrogate
   EXPECT_TRUE(IsValidUtf8("plain"));
 }

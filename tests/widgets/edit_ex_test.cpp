@@ -1,8 +1,8 @@
 // The thousands field: regrouping after each typed character, Text without
 // separators, Enter and Tab left to the window.
 
-#include "text/codec.h"
 #include "widgets/edit_ex.h"
+#include "text/codec.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -54,12 +54,14 @@ class EditExTest : public QObject {
   void InsertsSeparators_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("grouped");
+    // clang-format off
     QTest::newRow("empty") << "" << "";
     QTest::newRow("three") << "123" << "123";
     QTest::newRow("four") << "1234" << "1,234";
     QTest::newRow("seven") << "1234567" << "1,234,567";
     QTest::newRow("sign counts as a character") << "-123" << "-,123";
     QTest::newRow("separators kept") << "1,000" << "1,,000";
+    // clang-format on
   }
   void InsertsSeparators() {
     QFETCH(QString, text);

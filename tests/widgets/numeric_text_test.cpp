@@ -1,8 +1,8 @@
 // The value-text rules of the numeric field: display grouping and reading
 // any written or pasted text into a number within the limits.
 
-#include "text/codec.h"
 #include "widgets/numeric_text.h"
+#include "text/codec.h"
 
 #include <QTest>
 
@@ -16,6 +16,7 @@ class NumericTextTest : public QObject {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("empty") << "" << true << "";
     QTest::newRow("three digits") << "123" << true << "123";
     QTest::newRow("four digits") << "1234" << true << "1,234";
@@ -25,6 +26,7 @@ class NumericTextTest : public QObject {
     QTest::newRow("lone point") << "." << true << ".";
     QTest::newRow("trailing point") << "123456." << true << "123,456.";
     QTest::newRow("without separators") << "-1234567.5" << false << "-1234567.5";
+    // clang-format on
   }
   void Formats() {
     QFETCH(QString, value);
@@ -40,6 +42,7 @@ class NumericTextTest : public QObject {
     QTest::addColumn<int>("decimalLength");
     QTest::addColumn<bool>("minus");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("separators dropped") << "1,234" << 9 << 3 << true << "1234";
     QTest::newRow("letter ends the number") << "12a34" << 9 << 3 << true << "12";
     QTest::newRow("leading blank") << " 12" << 9 << 3 << true << "";
@@ -56,6 +59,7 @@ class NumericTextTest : public QObject {
     QTest::newRow("minus after a dropped comma") << ",-5" << 9 << 3 << true << "";
     QTest::newRow("lone sign kept") << "-" << 9 << 3 << true << "-";
     QTest::newRow("nine digits negative") << "-123456789" << 9 << 3 << true << "-123456789";
+    // clang-format on
   }
   void Parses() {
     QFETCH(QString, text);
@@ -75,12 +79,14 @@ class NumericTextTest : public QObject {
   void NarrowsInputMethodCharacters_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("narrow");
+    // clang-format off
     QTest::newRow("digit") << "７" << "7";
     QTest::newRow("minus") << "－" << "-";
     QTest::newRow("full stop") << "．" << ".";
     QTest::newRow("comma passes") << "，" << "，";
     QTest::newRow("kana passes") << "あ" << "あ";
     QTest::newRow("ascii passes") << "5" << "5";
+    // clang-format on
   }
   void NarrowsInputMethodCharacters() {
     QFETCH(QString, typed);

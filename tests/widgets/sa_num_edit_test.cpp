@@ -1,8 +1,8 @@
 // The numeric field driven through real key, mouse, clipboard, menu and
 // input-method events on a shown, active form.
 
-#include "text/codec.h"
 #include "widgets/sa_num_edit.h"
+#include "text/codec.h"
 #include "widgets/widget_sound.h"
 
 #include <QAction>
@@ -121,6 +121,7 @@ class SaNumEditTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
     QTest::addColumn<int>("changes");
+    // clang-format off
     QTest::newRow("grouped while typing") << 9 << 3 << true << "12345" << "12,345" << 0 << 5;
     QTest::newRow("backspace takes the last") << 9 << 3 << true << "12345\b" << "1,234" << 0 << 6;
     QTest::newRow("delete takes the last") << 9 << 3 << true << "123\x7f" << "12" << 0 << 4;
@@ -136,6 +137,7 @@ class SaNumEditTest : public QObject {
     QTest::newRow("sign not allowed") << 9 << 3 << false << "-1" << "1" << 1 << 1;
     QTest::newRow("comma refused") << 9 << 3 << true << "1,2" << "12" << 1 << 2;
     QTest::newRow("letters and blank refused") << 9 << 3 << true << "a1 " << "1" << 2 << 1;
+    // clang-format on
   }
   void Typing() {
     QFETCH(int, integerLength);
@@ -182,11 +184,13 @@ class SaNumEditTest : public QObject {
   void WritingText_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("separators") << "1,234" << "1234";
     QTest::newRow("letter") << "12a34" << "12";
     QTest::newRow("leading blank") << " 12" << "";
     QTest::newRow("full-width") << "１２．５" << "12.5";
     QTest::newRow("fraction cut") << "0.12345" << "0.123";
+    // clang-format on
   }
   void WritingText() {
     QFETCH(QString, written);
@@ -270,12 +274,12 @@ class SaNumEditTest : public QObject {
 
     // Dragging selects once the pointer is over the text (right-aligned).
     QTest::mouseClick(form.field, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent outside(QEvent::MouseMove, QPointF(5, 5), form.field->mapToGlobal(QPointF(5, 5)),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent outside(QEvent::MouseMove, QPointF(5, 5), form.field->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.field, &outside);
     QVERIFY(!form.field->IsAllSelected());
-    QMouseEvent over(QEvent::MouseMove, QPointF(onText), form.field->mapToGlobal(QPointF(onText)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent over(QEvent::MouseMove, QPointF(onText), form.field->mapToGlobal(QPointF(onText)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.field, &over);
     QVERIFY(form.field->IsAllSelected());
 
@@ -293,8 +297,10 @@ class SaNumEditTest : public QObject {
   void Clipboard_data() {
     QTest::addColumn<bool>("imageCopy");
     QTest::addColumn<QString>("copied");
+    // clang-format off
     QTest::newRow("value text") << false << "-1234.5";
     QTest::newRow("as shown") << true << "-1,234.5";
+    // clang-format on
   }
   void Clipboard() {
     QFETCH(bool, imageCopy);
@@ -407,12 +413,14 @@ class SaNumEditTest : public QObject {
     QTest::addColumn<bool>("changedBefore");
     // undo, cut, copy, paste, delete, select all
     QTest::addColumn<QList<bool>>("enabled");
+    // clang-format off
     QTest::newRow("selected") << true << false << true << false
                               << QList<bool>{false, true, true, true, true, false};
     QTest::newRow("not selected, changed") << false << false << false << true
                                            << QList<bool>{true, false, false, false, false, true};
     QTest::newRow("read-only") << true << true << true << true
                                << QList<bool>{false, false, true, false, false, false};
+    // clang-format on
   }
   void MenuEntries() {
     QFETCH(bool, selected);
@@ -471,9 +479,11 @@ class SaNumEditTest : public QObject {
   void TextAndCaretPositions_data() {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<int>("vertAlignment");
+    // clang-format off
     QTest::newRow("right, centred") << int(taRightJustify) << int(taVCenter);
     QTest::newRow("left, top") << int(taLeftJustify) << int(taTopJustify);
     QTest::newRow("centre, bottom") << int(taCenter) << int(taBottomJustify);
+    // clang-format on
   }
   void TextAndCaretPositions() {
     QFETCH(int, alignment);
@@ -495,8 +505,14 @@ class SaNumEditTest : public QObject {
     const int lh = form.field->LineHeight();
     int x = 0, caretX = 0, y = 0;
     switch (alignment) {
-      case taLeftJustify: x = 3; caretX = 3 + tw; break;
-      case taRightJustify: x = cw - tw - 5 - 1; caretX = cw - 5 - 1; break;
+      case taLeftJustify:
+        x = 3;
+        caretX = 3 + tw;
+        break;
+      case taRightJustify:
+        x = cw - tw - 5 - 1;
+        caretX = cw - 5 - 1;
+        break;
       case taCenter:
         x = (cw - 3 - 5) / 2 + 3 - tw / 2 - 1;
         caretX = (cw - 3 - 5) / 2 + 3 + tw / 2 - 1;
@@ -526,7 +542,8 @@ class SaNumEditTest : public QObject {
     bool red = false;
     const QRect text = form.field->TextRect().translated(origin);
     for (int y = text.top(); y <= text.bottom() && !red; ++y)
-      for (int x = text.left(); x <= text.right() && !red; ++x) red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 80;
+      for (int x = text.left(); x <= text.right() && !red; ++x)
+        red = image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 80;
     QVERIFY(red);
     QCOMPARE(image.pixelColor(text.topLeft()), form.field->Color());
   }
@@ -535,9 +552,11 @@ class SaNumEditTest : public QObject {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("ctl3D");
     QTest::addColumn<int>("border");
+    // clang-format off
     QTest::newRow("sunken edge") << int(bsSingle) << true << 2;
     QTest::newRow("plain border") << int(bsSingle) << false << 1;
     QTest::newRow("no border") << int(bsNone) << true << 0;
+    // clang-format on
   }
   void BorderDecidesClientArea() {
     QFETCH(int, style);

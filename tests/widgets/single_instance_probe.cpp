@@ -12,8 +12,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 using namespace tessik;
 

@@ -1,8 +1,8 @@
 // The single-instance guard: one guard per program, and real copies of a
 // small program started side by side.
 
-#include "text/codec.h"
 #include "widgets/single_instance.h"
+#include "text/codec.h"
 
 #include <QFile>
 #include <QProcess>
@@ -64,10 +64,12 @@ class SingleInstanceTest : public QObject {
   int run_ = 0;
 
   // A name of its own for every test, so no copy of one test meets another's.
-  QString NewName() { return QStringLiteral("TessikGuardTest%1-%2").arg(QCoreApplication::applicationPid()).arg(++run_); }
+  QString NewName() {
+    return QStringLiteral("TessikGuardTest%1-%2").arg(QCoreApplication::applicationPid()).arg(++run_);
+  }
 
-  std::unique_ptr<Copy> Start(const QString& name, const QString& action = "activate",
-                              const QString& mode = "plain", const QString& program = PROBE_PATH) {
+  std::unique_ptr<Copy> Start(const QString& name, const QString& action = "activate", const QString& mode = "plain",
+                              const QString& program = PROBE_PATH) {
     return std::make_unique<Copy>(program, QStringList{name, action, mode}, runtime_.path());
   }
 
@@ -94,8 +96,10 @@ class SingleInstanceTest : public QObject {
   void SecondCopyRaisesTheFirstAndEnds_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("raised");
+    // clang-format off
     QTest::newRow("main window") << "plain" << "raised main";
     QTest::newRow("open dialog") << "dialog" << "raised dialog";
+    // clang-format on
   }
   void SecondCopyRaisesTheFirstAndEnds() {
     QFETCH(QString, mode);
@@ -118,9 +122,11 @@ class SingleInstanceTest : public QObject {
   void ExecutableNameDecides_data() {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<bool>("raises");
+    // clang-format off
     QTest::newRow("same name elsewhere") << "single_instance_probe" << true;
     QTest::newRow("name in capitals") << "SINGLE_INSTANCE_PROBE" << true;
     QTest::newRow("another name") << "other_probe" << false;
+    // clang-format on
   }
   void ExecutableNameDecides() {
     QFETCH(QString, executable);

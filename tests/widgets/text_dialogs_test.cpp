@@ -36,13 +36,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QLineEdit* NameField(QFileDialog& dialog) {
-  return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-}
+QLineEdit* NameField(QFileDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
-QComboBox* TypeList(QFileDialog& dialog) {
-  return dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-}
+QComboBox* TypeList(QFileDialog& dialog) { return dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); }
 
 // Runs the dialog; `steps` act on it once it is on screen, and whatever they
 // leave open is cancelled.
@@ -112,12 +108,14 @@ class TextDialogsTest : public QObject {
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("extension");
     const QString report = QString::fromStdString(Cp932ToUtf8(kReportFilter));
+    // clang-format off
     QTest::newRow("first type") << report << 1 << true << ".txt";
     QTest::newRow("all files") << report << 4 << true << ".*";
     QTest::newRow("beyond the list") << report << 5 << false << "";
     QTest::newRow("first of several patterns") << "Docs|*.DOC;*.TXT" << 1 << true << ".DOC";
     QTest::newRow("pattern without point") << "All|*" << 1 << true << "";
     QTest::newRow("no patterns") << "Lonely" << 1 << false << "";
+    // clang-format on
   }
   void FindsTheExtensionOfAType() {
     QFETCH(QString, filter);
@@ -142,11 +140,13 @@ class TextDialogsTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("changed");
+    // clang-format off
     QTest::newRow("replaced") << "report.txt" << ".*" << "report.*";
     QTest::newRow("appended") << "report" << ".LST" << "report.LST";
     QTest::newRow("removed") << "report.txt" << "" << "report";
     QTest::newRow("last dot only") << "a.b.txt" << ".LOG" << "a.b.LOG";
     QTest::newRow("dot in the folder") << "/tmp/x.d/report" << ".TXT" << "/tmp/x.d/report.TXT";
+    // clang-format on
   }
   void ChangesTheExtensionOfAName() {
     QFETCH(QString, name);
@@ -158,10 +158,12 @@ class TextDialogsTest : public QObject {
   void PreviewText_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("line ends") << QByteArray("a\r\nb\nc\rd") << "a\nb\nc\nd";
     QTest::newRow("zero byte ends") << QByteArray("ab\0cd", 5) << "ab";
     QTest::newRow("shift-jis") << QByteArray(Sjis("会議室ｶﾅ").c_str()) << QString::fromUtf8("会議室ｶﾅ");
     QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb") << "a\n\nb";
+    // clang-format on
   }
   void PreviewText() {
     QFETCH(QByteArray, bytes);
@@ -172,9 +174,11 @@ class TextDialogsTest : public QObject {
   void ReadsAtMost1024Bytes_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("read");
+    // clang-format off
     QTest::newRow("exactly 1024") << 1024 << 1024;
     QTest::newRow("1025") << 1025 << 1024;
     QTest::newRow("empty") << 0 << 0;
+    // clang-format on
   }
   void ReadsAtMost1024Bytes() {
     QFETCH(int, size);
@@ -262,8 +266,7 @@ class TextDialogsTest : public QObject {
       shown << owner.PreviewPane()->toPlainText();
     });
     QCOMPARE(shown, QStringList({QString::fromUtf8("会議室\n二行目\nthird\nfourth"), "",
-                                 QString::fromUtf8("会議室\n二行目\nthird\nfourth"),
-                                 QString(1024, 'x'), ""}));
+                                 QString::fromUtf8("会議室\n二行目\nthird\nfourth"), QString(1024, 'x'), ""}));
     QVERIFY(selectionChanges >= 3);
   }
 
