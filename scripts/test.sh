@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake --preset default -DTESSIK_BUILD_GUI=ON >/dev/null
+cmake --preset default -DTESSIK_BUILD_GUI=ON -DTESSIK_WERROR=ON >/dev/null
 cmake --build --preset default
 QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"

@@ -336,8 +336,8 @@ void TSaNumEdit::Undo() {
 }
 
 bool TSaNumEdit::ClipboardHoldsText() const {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data && data->hasText();
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  return mime && mime->hasText();
 }
 
 // ---- keys -------------------------------------------------------------------
