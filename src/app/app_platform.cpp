@@ -2,8 +2,8 @@
 
 #include "app/app_prompts.h"
 #include "app/qt_text.h"
-#include "platform/host_services.h"
 #include "platform/linux_services.h"
+#include "platform/wine/host_services.h"
 
 namespace tessik {
 namespace {

@@ -14,12 +14,12 @@
 #include "app/app_images.h"
 #include "app/hint_text.h"
 #include "app/place_widget.h"
-#include "app/up_down.h"
 #include "platform/errors.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 #include "widgets/edit_ex.h"
 #include "widgets/sa_num_edit.h"
+#include "widgets/up_down.h"
 
 namespace tessik {
 namespace {

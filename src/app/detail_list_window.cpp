@@ -23,11 +23,11 @@
 #include "app/place_widget.h"
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
-#include "app/row_hint.h"
 #include "reports/detail_list_report.h"
 #include "reports/detail_sort.h"
 #include "reports/report_file.h"
 #include "text/codec.h"
+#include "widgets/row_hint.h"
 #include "widgets/text_open_dialog.h"
 
 namespace tessik {

@@ -13,9 +13,9 @@
 #include "app/main_window.h"
 #include "app/qt_prompts.h"
 #include "app/qt_text.h"
-#include "app/settings_file.h"
 #include "app/termination_signals.h"
 #include "platform/file_system.h"
+#include "settings/settings_file.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -8,14 +8,14 @@
 #include <QSignalBlocker>
 
 #include "app/app_prompts.h"
-#include "app/check_list_view.h"
 #include "app/forum_item.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "hoststore/forum_scan.h"
 #include "hoststore/log_folder.h"
-#include "platform/host_services.h"
+#include "platform/wine/host_services.h"
 #include "text/format.h"
+#include "widgets/check_list_view.h"
 
 namespace tessik {
 namespace {

@@ -21,10 +21,10 @@
 #include "app/app_error_handler.h"
 #include "app/app_fonts.h"
 #include "app/app_images.h"
-#include "app/check_list_view.h"
 #include "app/hint_text.h"
 #include "app/main_window.h"
 #include "app/place_widget.h"
+#include "widgets/check_list_view.h"
 
 namespace tessik {
 namespace {

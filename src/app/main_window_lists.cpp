@@ -12,12 +12,12 @@
 #include <QToolTip>
 
 #include "app/app_error_handler.h"
-#include "app/check_list_view.h"
 #include "app/forum_item.h"
 #include "app/hint_text.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "text/format.h"
+#include "widgets/check_list_view.h"
 
 namespace tessik {
 namespace {

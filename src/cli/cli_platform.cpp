@@ -1,8 +1,8 @@
 #include "cli/cli_platform.h"
 
 #include "platform/cluster_size_override.h"
-#include "platform/host_services.h"
 #include "platform/linux_services.h"
+#include "platform/wine/host_services.h"
 
 namespace tessik {
 namespace {

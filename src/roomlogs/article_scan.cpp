@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/log_lines.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
+#include "roomlogs/log_lines.h"
 #include "text/codec.h"
 
 namespace tessik {

@@ -1,8 +1,8 @@
 #include "roomlogs/room_header.h"
 
 #include "platform/file_system.h"
-#include "platform/log_lines.h"
 #include "roomlogs/line_recognisers.h"
+#include "roomlogs/log_lines.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 

@@ -11,11 +11,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/up_down.h"
 #include "platform/errors.h"
 #include "text/codec.h"
 #include "widgets/edit_ex.h"
 #include "widgets/sa_num_edit.h"
+#include "widgets/up_down.h"
 
 using namespace tessik;
 

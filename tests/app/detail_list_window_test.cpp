@@ -18,14 +18,14 @@
 #include <QtTest>
 
 #include "app/qt_text.h"
-#include "app/row_hint.h"
-#include "app/scripted_prompts.h"
 #include "platform/linux_services.h"
 #include "reports/detail_list_report.h"
 #include "reports/report_file.h"
 #include "save_dialog_script.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
+#include "widgets/row_hint.h"
 #include "window_fixture.h"
 
 using namespace tessik;

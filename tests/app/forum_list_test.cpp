@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/check_list_view.h"
+#include "widgets/check_list_view.h"
 #include "window_fixture.h"
 
 using namespace tessik;

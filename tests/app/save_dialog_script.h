@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_prompts.h"
+#include "support/scripted_prompts.h"
 #include "widgets/text_open_dialog.h"
 
 namespace tessik::testing {

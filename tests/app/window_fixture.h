@@ -16,9 +16,9 @@
 #include "app/app_platform.h"
 #include "app/detail_window.h"
 #include "app/main_window.h"
-#include "app/scripted_prompts.h"
 #include "fixtures/store_builder.h"
 #include "platform/linux_services.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
 namespace tessik::testing {

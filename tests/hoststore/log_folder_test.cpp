@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hoststore/fake_platform.h"
+#include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "hoststore/fake_platform.h"
 #include "hoststore/forum_scan.h"
 #include "hoststore/log_folder.h"
+#include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "platform/errors.h"
-#include "platform/log_lines.h"
 #include "roomlogs/line_recognisers.h"
+#include "roomlogs/log_lines.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 #include "text/format.h"

@@ -1,8 +1,8 @@
-#include "platform/short_names.h"
+#include "platform/wine/short_names.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/wine_unicode.h"
+#include "platform/wine/wine_unicode.h"
 #include "text/codec.h"
 
 namespace tessik {

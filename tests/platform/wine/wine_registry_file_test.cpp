@@ -1,4 +1,4 @@
-#include "platform/wine_registry_file.h"
+#include "platform/wine/wine_registry_file.h"
 
 #include <gtest/gtest.h>
 

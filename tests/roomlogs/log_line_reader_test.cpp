@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "platform/log_lines.h"
+#include "roomlogs/log_lines.h"
 #include "support/temp_dir.h"
 
 namespace tessik {

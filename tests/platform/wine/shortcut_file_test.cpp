@@ -1,4 +1,4 @@
-#include "platform/shortcut_file.h"
+#include "platform/wine/shortcut_file.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/read_only_file.h"
-#include "platform/wine_unicode.h"
+#include "platform/wine/wine_unicode.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/services.h"
-#include "platform/shortcut_file.h"
-#include "platform/wine_path_mapper.h"
-#include "platform/wine_registry.h"
+#include "platform/wine/shortcut_file.h"
+#include "platform/wine/wine_path_mapper.h"
+#include "platform/wine/wine_registry.h"
 
 namespace tessik {
 

@@ -1,8 +1,8 @@
-#include "platform/short_names.h"
+#include "platform/wine/short_names.h"
 
 #include <cstdint>
 
-#include "platform/wine_unicode.h"
+#include "platform/wine/wine_unicode.h"
 #include "text/codec.h"
 #include "text/dbcs.h"
 #include "text/text_compare.h"

@@ -1,4 +1,4 @@
-#include "app/check_list_view.h"
+#include "widgets/check_list_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "platform/log_lines.h"
+#include "roomlogs/log_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/shortcut_file.h"
+#include "platform/wine/shortcut_file.h"
 
 #include <iconv.h>
 
 #include <cstdint>
 #include <string_view>
 
-#include "platform/wine_unicode.h"
+#include "platform/wine/wine_unicode.h"
 #include "text/codec.h"
 
 #include <liblnk.h>

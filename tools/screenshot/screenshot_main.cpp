@@ -23,8 +23,8 @@
 #include "app/detail_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
-#include "app/scripted_prompts.h"
 #include "platform/file_system.h"
+#include "support/scripted_prompts.h"
 
 namespace {
 

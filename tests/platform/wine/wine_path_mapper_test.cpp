@@ -1,11 +1,11 @@
-#include "platform/wine_path_mapper.h"
+#include "platform/wine/wine_path_mapper.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/short_names.h"
-#include "platform/wine_unicode.h"
+#include "platform/wine/short_names.h"
+#include "platform/wine/wine_unicode.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 

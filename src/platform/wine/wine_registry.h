@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/services.h"
-#include "platform/wine_registry_file.h"
+#include "platform/wine/wine_registry_file.h"
 
 namespace tessik {
 

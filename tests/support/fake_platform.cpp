@@ -1,4 +1,4 @@
-#include "hoststore/fake_platform.h"
+#include "support/fake_platform.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "app/row_hint.h"
+#include "widgets/row_hint.h"
 
 #include <QGuiApplication>
 #include <QPainter>

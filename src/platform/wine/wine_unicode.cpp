@@ -1,4 +1,4 @@
-#include "platform/wine_unicode.h"
+#include "platform/wine/wine_unicode.h"
 
 #include "text/utf8.h"
 

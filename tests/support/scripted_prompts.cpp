@@ -1,4 +1,4 @@
-#include "app/scripted_prompts.h"
+#include "support/scripted_prompts.h"
 
 #include <QFileDialog>
 

@@ -1,11 +1,11 @@
-#include "platform/wine_registry_file.h"
+#include "platform/wine/wine_registry_file.h"
 
 #include <optional>
 #include <vector>
 
 #include "platform/errors.h"
 #include "platform/read_only_file.h"
-#include "platform/wine_unicode.h"
+#include "platform/wine/wine_unicode.h"
 
 namespace tessik {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/wine_path_mapper.h"
+#include "platform/wine/wine_path_mapper.h"
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "platform/short_names.h"
-#include "platform/wine_unicode.h"
+#include "platform/wine/short_names.h"
+#include "platform/wine/wine_unicode.h"
 #include "text/codec.h"
 #include "text/dbcs.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host_services.h"
+#include "platform/wine/host_services.h"
 
 #include <filesystem>
 

@@ -1,0 +1,62 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Fails when a source file includes a header of a layer it may not use, or
+# when a file of the core includes a Qt header. Run by CTest:
+#   cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
+#
+# The layers, lowest first. Each folder of src/ names the folders whose
+# headers it may include (its own always allowed). The core is everything
+# but widgets, app and tools; it never sees Qt.
+set(layer_text "")
+set(layer_platform text)
+set(layer_hoststore text platform)
+set(layer_roomlogs text platform)
+set(layer_reports text platform hoststore roomlogs)
+set(layer_settings text platform)
+set(layer_model text platform hoststore roomlogs reports settings)
+set(layer_fixtures text platform hoststore roomlogs reports)
+set(layer_cli text platform hoststore roomlogs reports settings model)
+set(layer_widgets text)
+set(layer_app text platform hoststore roomlogs reports settings model widgets)
+set(qt_folders widgets app)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(faults 0)
+file(GLOB folders RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+    continue()
+  endif()
+  if(NOT DEFINED layer_${folder})
+    message(SEND_ERROR "src/${folder} has no place in the layers of cmake/CheckLayers.cmake")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  set(allowed ${folder} ${layer_${folder}})
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
+      file(RELATIVE_PATH shown ${SOURCE_DIR}/.. ${file})
+      if(header MATCHES "^Q[A-Za-z]*$|^Qt[A-Za-z]*/" AND NOT folder IN_LIST qt_folders)
+        message(SEND_ERROR "${shown}: the core includes the Qt header <${header}>")
+        math(EXPR faults "${faults} + 1")
+      elseif(header MATCHES "^([a-z_]+)/" AND line MATCHES "\"")
+        string(REGEX REPLACE "^([a-z_]+)/.*" "\\1" target "${header}")
+        if(IS_DIRECTORY ${SOURCE_DIR}/${target} AND NOT target IN_LIST allowed)
+          message(SEND_ERROR "${shown}: src/${folder} may not include \"${header}\" (a header of src/${target})")
+          math(EXPR faults "${faults} + 1")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "${faults} include(s) cross the layers")
+endif()
+message(STATUS "Every include keeps to its layer")
