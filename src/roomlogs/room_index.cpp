@@ -35,7 +35,8 @@ std::vector<std::string_view> IndexLinesOf(const std::vector<std::string>& mesLo
 }
 
 bool IndexLineNamesRoom(std::string_view indexLine, std::string_view fileName) {
-  if (fileName.size() < 6 || !fileName.starts_with("MES_") || indexLine.size() < 2) return false;
+  // The host writes "Mes_01.LOG"; a listing gives the name as it is on disk.
+  if (fileName.size() < 6 || UpperAscii(fileName.substr(0, 4)) != "MES_" || indexLine.size() < 2) return false;
   char tens = fileName[4], units = fileName[5];
   if (indexLine[0] == tens && indexLine[1] == units) return true;
   return tens == '0' && indexLine[0] == ' ' && indexLine[1] == units;

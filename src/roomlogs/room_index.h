@@ -21,7 +21,8 @@ std::vector<std::string> ReadForumListFile(const FileSystem& fs, const std::stri
 // the lines that begin with "＞".
 std::vector<std::string_view> IndexLinesOf(const std::vector<std::string>& mesLogLines);
 
-// MES_07.LOG is room " 7" or "07" of the index; MES_12.LOG is room "12".
+// MES_07.LOG is room " 7" or "07" of the index; MES_12.LOG is room "12". The
+// file name's letters may be in any case ("Mes_07.LOG").
 bool IndexLineNamesRoom(std::string_view indexLine, std::string_view fileName);
 
 // The room name of an index line: from byte 29, trailing blanks and control

@@ -32,12 +32,18 @@ TEST(RoomListReport, FixedColumnsAndUnknownDate) {
 TEST(CheckedForumsReport, ReadsEveryCheckedForumAfresh) {
   TempDir dir;
   const std::string log = dir / "LOG/";
+  // The host writes "Mes_01.LOG"; the index names a room whatever the case of its file.
   WriteBytes(log + "FXYZ/mes_02.log", LogBuilder().RoomHeader(2, "Second", MakeDateTime(1998, 3, 4)).Bytes(),
              MakeDateTime(2000, 1, 1, 12));
-  WriteBytes(log + "FXYZ/MES_01.LOG", "no header\r\n", MakeDateTime(1999, 5, 6, 12));
+  WriteBytes(log + "FXYZ/Mes_01.LOG", "no header\r\n", MakeDateTime(1999, 5, 6, 12));
+  WriteBytes(log + "FXYZ/MES_03.LOG", LogBuilder().RoomHeader(3, "Third", MakeDateTime(1998, 3, 5)).Bytes(),
+             MakeDateTime(2000, 1, 2, 12));
+  WriteBytes(log + "FXYZ/mes_04.log", LogBuilder().RoomHeader(4, "Fourth", MakeDateTime(1998, 3, 6)).Bytes(),
+             MakeDateTime(2000, 1, 3, 12));
   WriteBytes(log + "FXYZ/AR_00001.LOG", "", MakeDateTime(1999, 5, 7, 12));
-  WriteBytes(log + "FXYZ/MES.LOG",
-             Sjis("番号　発言 (未読) 　最新　　会議室名\r\n 1") + std::string(26, '.') + "Index name\r\n");
+  WriteBytes(log + "FXYZ/MES.LOG", Sjis("番号　発言 (未読) 　最新　　会議室名\r\n 1") + std::string(26, '.') +
+                                       "Index name\r\n02" + std::string(26, '.') + "Index two\r\n 3" +
+                                       std::string(26, '.') + "Index three\r\n");
   WriteBytes(log + "FXYZ/ARLIST.DAT", "1,N,AR_00001.LOG,\"Archive\"\r\n");
   testing::MakeFolder(log + "EMPTY");
   std::vector<ForumEntry> forums = {{"FXYZ", "", true}, {"OTHER", "", false}, {"EMPTY", "", true}};
@@ -50,7 +56,9 @@ TEST(CheckedForumsReport, ReadsEveryCheckedForumAfresh) {
       "FXYZ",
       heading,
       "MES_01.LOG   Index name" + std::string(30, ' ') + " " + Sjis("(不明)") + "      99/05/06",
-      "MES_02.LOG   >Second" + std::string(33, ' ') + " 98/03/04    00/01/01",
+      "MES_02.LOG   Index two" + std::string(31, ' ') + " 98/03/04    00/01/01",
+      "MES_03.LOG   Index three" + std::string(29, ' ') + " 98/03/05    00/01/02",
+      "MES_04.LOG   >Fourth" + std::string(33, ' ') + " 98/03/06    00/01/03",
       "AR_00001.LOG Archive" + std::string(33, ' ') + " " + Sjis("(不明)") + "      99/05/07",
       "",
       "EMPTY",

@@ -92,5 +92,27 @@ TEST(DetailCollection, ConditionsHaveTheirExactBounds) {
   EXPECT_EQ(CollectDetailsByConditions(SmallClusters(), log, forums, conditions).rows.size(), 0u);
 }
 
+TEST(DetailCollection, IndexNamesRoomsWhateverTheCaseOfTheirFiles) {
+  TempDir dir;
+  const std::string log = dir / "LOG/";
+  Logs logs = MakeLogs();
+  const DateTime day = MakeDateTime(2001, 2, 3);
+  WriteBytes(log + "F/Mes_01.LOG", logs.duplicated, day);  // as the host writes it
+  WriteBytes(log + "F/mes_02.log", logs.duplicated, day);
+  WriteBytes(log + "F/MES_03.LOG", logs.duplicated, day);
+  WriteBytes(log + "F/MES.LOG", Sjis("番号　発言 (未読) 　最新　　会議室名\r\n 1") + std::string(26, '.') +
+                                    "One\r\n02" + std::string(26, '.') + "Two\r\n 3" + std::string(26, '.') +
+                                    "Three\r\n");
+  DetailConditions conditions;
+  conditions.sizeEnabled = true;
+  auto result = CollectDetailsByConditions(SmallClusters(), log, {{"F", "", true}}, conditions);
+  ASSERT_EQ(result.rows.size(), 3u);
+  EXPECT_EQ(result.rows[0].FileLabel, "F Mes_01.LOG");
+  EXPECT_EQ(result.rows[0].RoomName, "One");
+  EXPECT_EQ(result.rows[1].FileLabel, "F mes_02.log");
+  EXPECT_EQ(result.rows[1].RoomName, "Two");
+  EXPECT_EQ(result.rows[2].RoomName, "Three");
+}
+
 }  // namespace
 }  // namespace tessik
