@@ -58,8 +58,8 @@ class FixedHeightItems : public QStyledItemDelegate {
 };
 
 QStringList RowTexts(const DetailRow& row) {
-  return {FromCp932(row.FileLabel),   FromCp932(row.RoomName), FromCp932(row.LastCompaction),
-          FromCp932(row.UpdateStamp), FromCp932(row.FileSize), FromCp932(row.Gain)};
+  return {FromCp932(row.FileLabel),     FromCp932(row.RoomName),       FromCp932(row.LastCompaction),
+          FromCp932(row.UpdateStamp()), FromCp932(row.FileSizeText()), FromCp932(row.Gain())};
 }
 
 }  // namespace
@@ -123,7 +123,8 @@ void TForm3::BuildWindow() {
                     QStringLiteral("ソート順 ｶﾗﾑｸﾘｯｸでも選択できます"));
   ComboBox1->setEditable(false);
   ComboBox1->setItemDelegate(new FixedHeightItems(ComboBox1));
-  for (int key = 0; key < kDetailSortKeyCount; ++key) ComboBox1->addItem(FromCp932(DetailSortKeyName(key)));
+  for (int key = 0; key < kDetailSortKeyCount; ++key)
+    ComboBox1->addItem(FromCp932(DetailSortKeyName(static_cast<DetailOrderKey>(key))));
   Label1->setBuddy(ComboBox1);
 
   BitBtn2 = Place(new QPushButton(MenuImage(2), QStringLiteral("保存(&S)"), this), QStringLiteral("BitBtn2"),
@@ -175,9 +176,13 @@ void TForm3::SetCaption(const std::string& cp932) {
   setWindowTitle(FromCp932(cp932));
 }
 
-int TForm3::Direction() const { return RadioGroup1Items->checkedId() == 1 ? 1 : 0; }
+SortDirection TForm3::Direction() const {
+  return RadioGroup1Items->checkedId() == 1 ? SortDirection::kDescending : SortDirection::kAscending;
+}
 
-void TForm3::SetDirection(int direction) { RadioGroup1Items->button(direction == 1 ? 1 : 0)->setChecked(true); }
+void TForm3::SetDirection(SortDirection direction) {
+  RadioGroup1Items->button(static_cast<int>(direction))->setChecked(true);
+}
 
 // Hints are the application's: they go to the main window's status bar.
 bool TForm3::event(QEvent* event) {
@@ -204,27 +209,29 @@ void TForm3::FormShow() {
     QSignalBlocker quiet(RadioGroup1Items);
     RadioGroup1Items->button(0)->setChecked(true);
   }
-  SortBy(kSortByFile);
-  ShowSortKey(kSortByFile);
+  SortBy(DetailOrderKey::kFile);
+  ShowSortKey(DetailOrderKey::kFile);
 }
 
 // The same column again turns the direction round; another column keeps it.
 void TForm3::ListView1ColumnClick(int column) {
-  if (column < 0 || column >= kDetailSortKeyCount) return;
-  if (column == detailSortKey_) {
+  DetailOrderKey key;
+  if (!DetailOrderKeyFromIndex(column, key)) return;
+  if (key == detailSortKey_) {
     QSignalBlocker quiet(RadioGroup1Items);
-    RadioGroup1Items->button(Direction() == 1 ? 0 : 1)->setChecked(true);
+    SetDirection(Direction() == SortDirection::kDescending ? SortDirection::kAscending : SortDirection::kDescending);
   }
-  SortBy(column);
-  ShowSortKey(column);
+  SortBy(key);
+  ShowSortKey(key);
 }
 
 void TForm3::RadioGroup1Click() { SortBy(detailSortKey_); }
 
 void TForm3::ComboBox1Change(int index) {
-  if (index == detailSortKey_ || index < 0 || index >= kDetailSortKeyCount) return;
-  SortBy(index);
-  detailSortKey_ = index;
+  DetailOrderKey key;
+  if (!DetailOrderKeyFromIndex(index, key) || key == detailSortKey_) return;
+  SortBy(key);
+  detailSortKey_ = key;
 }
 
 void TForm3::BitBtn2Click() {
@@ -235,18 +242,18 @@ void TForm3::BitBtn2Click() {
 void TForm3::WriteDetailReport() {
   std::string fileName;
   if (!AskReportFileName(prompts_, *TextSaveDialog1, executableFolder_, this, fileName)) return;
-  WriteReportFile(fileName, DetailListReportLines(caption_, clock_.Now(), ComboBox1->currentIndex(), rows_));
+  WriteReportFile(fileName, DetailListReportLines(caption_, clock_.Now(), detailSortKey_, rows_));
 }
 
-void TForm3::SortBy(int key) {
-  SortDetailRows(rows_, key, Direction() == 1);
+void TForm3::SortBy(DetailOrderKey key) {
+  SortDetailRows(rows_, key, Direction());
   ShowRows();
 }
 
-void TForm3::ShowSortKey(int key) {
+void TForm3::ShowSortKey(DetailOrderKey key) {
   detailSortKey_ = key;
   QSignalBlocker quiet(ComboBox1);
-  ComboBox1->setCurrentIndex(key);
+  ComboBox1->setCurrentIndex(static_cast<int>(key));
 }
 
 // The list again in the order of the rows; the selected row stays selected.

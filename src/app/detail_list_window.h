@@ -10,6 +10,8 @@
 
 #include "platform/services.h"
 #include "reports/detail_row.h"
+#include "reports/detail_sort.h"
+#include "text/sort_direction.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -44,11 +46,11 @@ class TForm3 : public QDialog {
   // The caption (CP932): a forum's folder, or the checked forums' folders.
   void SetCaption(const std::string& cp932);
   const std::string& Caption() const { return caption_; }
-  // 0 ascending, 1 descending: the selected item of RadioGroup1.
-  int Direction() const;
-  void SetDirection(int direction);
+  // The selected item of RadioGroup1: 0 ascending, 1 descending.
+  SortDirection Direction() const;
+  void SetDirection(SortDirection direction);
 
-  int DetailSortKey() const { return detailSortKey_; }
+  DetailOrderKey DetailSortKey() const { return detailSortKey_; }
   // The rows in display order.
   const std::vector<DetailRow>& Rows() const { return rows_; }
 
@@ -82,9 +84,9 @@ class TForm3 : public QDialog {
  private:
   void BuildWindow();
   void FormCreate();
-  void SortBy(int key);
+  void SortBy(DetailOrderKey key);
   void ShowRows();
-  void ShowSortKey(int key);
+  void ShowSortKey(DetailOrderKey key);
   void WriteDetailReport();
 
   AppPrompts& prompts_;
@@ -92,7 +94,7 @@ class TForm3 : public QDialog {
   std::string executableFolder_;
   std::string caption_;
   std::vector<DetailRow> rows_;
-  int detailSortKey_ = 0;
+  DetailOrderKey detailSortKey_ = DetailOrderKey::kFile;
 };
 
 }  // namespace tessik

@@ -130,7 +130,8 @@ void TForm1::LoadRoomList() {
 void TForm1::SortRooms() {
   RoomSortKey key =
       RadioGroup2Items->checkedId() == kByCompactionDate ? RoomSortKey::CompactionDate : RoomSortKey::FileName;
-  SortRoomList(rooms_, key, RadioGroup1Items->checkedId() == kDescending);
+  SortRoomList(rooms_, key,
+               RadioGroup1Items->checkedId() == kDescending ? SortDirection::kDescending : SortDirection::kAscending);
 }
 
 // The rows in their order; the row of that file name stays selected.

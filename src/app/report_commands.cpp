@@ -115,7 +115,7 @@ void ReportCommands::BitBtn3Click() {
   }
   ShowStatusText(FromCp932(forum + showing));
 
-  form3_->SetDirection(0);
+  form3_->SetDirection(SortDirection::kAscending);
   form3_->AddRows(std::move(rows));
   CentreOver(*form3_, main_);
   form3_->SetCaption(forum);

@@ -19,7 +19,7 @@ int RunDetailCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 2) reader.Fail("フォーラムとログファイル名を指定してください");
 
-  SelectedForum forum = SelectForum(context, words[0], RoomSortKey::FileName, false);
+  SelectedForum forum = SelectForum(context, words[0], RoomSortKey::FileName, SortDirection::kAscending);
   std::string fileName = UpperAscii(Utf8ToCp932(words[1]));
   for (const auto& room : forum.rooms) {
     if (room.FileName != fileName) continue;

@@ -48,8 +48,8 @@ int RunDetailsByConditionsCommand(const CommandContext& context) {
     if (kilobytes > kLimit || kilobytes < -kLimit) reader.Fail("--min-size-kb が大きすぎます: " + *size);
     conditions.minSizeBytes = kilobytes * 1024;
   }
-  std::optional<int> key = ReadDetailSortKey(reader);
-  bool descending = reader.Flag("--descending");
+  std::optional<DetailOrderKey> key = ReadDetailSortKey(reader);
+  SortDirection direction = ReadDirection(reader, "--descending");
   auto words = reader.Positionals();
   if (words.empty() && !all) reader.Fail("フォーラムか --all を指定してください");
 
@@ -63,9 +63,9 @@ int RunDetailsByConditionsCommand(const CommandContext& context) {
 
   DetailCollection collection =
       CollectDetailsByConditions(context.platform.files, folders.logFolder, forums, conditions, TerminalProgress());
-  SortDetailRows(collection.rows, kSortByFile, false);
-  int finalKey = key.value_or(kSortByFile);
-  if (key || descending) SortDetailRows(collection.rows, finalKey, descending);
+  SortDetailRows(collection.rows, DetailOrderKey::kFile, SortDirection::kAscending);
+  DetailOrderKey finalKey = key.value_or(DetailOrderKey::kFile);
+  if (key || direction == SortDirection::kDescending) SortDetailRows(collection.rows, finalKey, direction);
   EmitLines(context,
             DetailListReportLines(collection.caption, context.platform.clock.Now(), finalKey, collection.rows));
   return 0;

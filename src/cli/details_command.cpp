@@ -16,20 +16,20 @@ namespace tessik {
 int RunDetailsCommand(const CommandContext& context) {
   ArgumentReader reader(context.arguments, "details");
   RoomSortKey roomKey = ReadRoomSortKey(reader, "--room-sort");
-  bool roomDescending = reader.Flag("--room-descending");
-  std::optional<int> key = ReadDetailSortKey(reader);
-  bool descending = reader.Flag("--descending");
+  SortDirection roomDirection = ReadDirection(reader, "--room-descending");
+  std::optional<DetailOrderKey> key = ReadDetailSortKey(reader);
+  SortDirection direction = ReadDirection(reader, "--descending");
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  SelectedForum forum = SelectForum(context, words[0], roomKey, roomDescending);
+  SelectedForum forum = SelectForum(context, words[0], roomKey, roomDirection);
   if (forum.rooms.empty()) return 0;  // the window shows no list for a forum without logs
 
   const std::string& caption = forum.relativeFolder;
   auto rows = CollectForumDetails(context.platform.files, caption, forum.rooms, TerminalProgress());
-  SortDetailRows(rows, kSortByFile, false);
-  int finalKey = key.value_or(kSortByFile);
-  if (key || descending) SortDetailRows(rows, finalKey, descending);
+  SortDetailRows(rows, DetailOrderKey::kFile, SortDirection::kAscending);
+  DetailOrderKey finalKey = key.value_or(DetailOrderKey::kFile);
+  if (key || direction == SortDirection::kDescending) SortDetailRows(rows, finalKey, direction);
   EmitLines(context, DetailListReportLines(caption, context.platform.clock.Now(), finalKey, rows));
   return 0;
 }

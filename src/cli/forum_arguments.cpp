@@ -39,12 +39,12 @@ std::string ForumFolder(const CommandContext& context, const StoreFolders& folde
 }
 
 SelectedForum SelectForum(const CommandContext& context, const std::string& utf8Word, RoomSortKey key,
-                          bool descending) {
+                          SortDirection direction) {
   StoreFolders folders = FindStoreFolders(context);
   auto forums = LoadForums(context, folders);
   const ForumEntry& forum = FindForumArgument(forums, utf8Word);
   return {RelativeFolder(forum),
-          BuildRoomList(context.platform.files, ForumFolder(context, folders, forum), key, descending)};
+          BuildRoomList(context.platform.files, ForumFolder(context, folders, forum), key, direction)};
 }
 
 void CheckForumArguments(std::vector<ForumEntry>& forums, const std::vector<std::string>& words, bool all) {

@@ -27,7 +27,8 @@ struct SelectedForum {
   std::string relativeFolder;  // CP932
   std::vector<RoomLogEntry> rooms;
 };
-SelectedForum SelectForum(const CommandContext& context, const std::string& utf8Word, RoomSortKey key, bool descending);
+SelectedForum SelectForum(const CommandContext& context, const std::string& utf8Word, RoomSortKey key,
+                          SortDirection direction);
 
 // Checks the forums the words name, or every forum when `all`.
 void CheckForumArguments(std::vector<ForumEntry>& forums, const std::vector<std::string>& words, bool all);

@@ -13,11 +13,11 @@ namespace tessik {
 int RunRoomsCommand(const CommandContext& context) {
   ArgumentReader reader(context.arguments, "rooms");
   RoomSortKey key = ReadRoomSortKey(reader, "--sort");
-  bool descending = reader.Flag("--descending");
+  SortDirection direction = ReadDirection(reader, "--descending");
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  SelectedForum forum = SelectForum(context, words[0], key, descending);
+  SelectedForum forum = SelectForum(context, words[0], key, direction);
   EmitLines(context, RoomListReportLines(forum.relativeFolder, forum.rooms));
   return 0;
 }

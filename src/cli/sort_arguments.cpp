@@ -11,13 +11,21 @@ RoomSortKey ReadRoomSortKey(ArgumentReader& reader, std::string_view option) {
   reader.Fail(std::string(option) + " は file か compaction です: " + *value);
 }
 
-std::optional<int> ReadDetailSortKey(ArgumentReader& reader) {
+std::optional<DetailOrderKey> ReadDetailSortKey(ArgumentReader& reader) {
   static constexpr std::array<std::string_view, 6> names = {"file", "room", "compaction", "update", "size", "gain"};
   auto value = reader.Value("--sort");
   if (!value) return std::nullopt;
   for (size_t key = 0; key < names.size(); ++key)
-    if (*value == names[key]) return static_cast<int>(key);
+    if (*value == names[key]) return static_cast<DetailOrderKey>(key);
   reader.Fail("--sort は file, room, compaction, update, size, gain のどれかです: " + *value);
+}
+
+}  // namespace tessik
+
+namespace tessik {
+
+SortDirection ReadDirection(ArgumentReader& reader, std::string_view flag) {
+  return reader.Flag(flag) ? SortDirection::kDescending : SortDirection::kAscending;
 }
 
 }  // namespace tessik

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "cli/argument_reader.h"
+#include "reports/detail_sort.h"
 #include "roomlogs/room_list.h"
+#include "text/sort_direction.h"
 
 namespace tessik {
 
 RoomSortKey ReadRoomSortKey(ArgumentReader& reader, std::string_view option);
-// The detail key 0 to 5, if the option is given.
-std::optional<int> ReadDetailSortKey(ArgumentReader& reader);
+// The detail list's key, if --sort is given.
+std::optional<DetailOrderKey> ReadDetailSortKey(ArgumentReader& reader);
+// Descending when the flag is given.
+SortDirection ReadDirection(ArgumentReader& reader, std::string_view flag);
 
 }  // namespace tessik

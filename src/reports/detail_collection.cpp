@@ -4,7 +4,6 @@
 
 #include "platform/errors.h"
 #include "reports/forum_logs.h"
-#include "reports/gain.h"
 #include "reports/room_lookups.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/room_header.h"
@@ -25,10 +24,12 @@ bool PassesDirectoryTests(const DirEntry& log, const DetailConditions& condition
 
 }  // namespace
 
-int64_t MeasureRetainedBytes(const std::string& nativePath) {
+int64_t MeasureRetainedBytes(const std::string& nativePath) { return MeasureRetained(nativePath).retainedBytes; }
+
+RetainedMeasure MeasureRetained(const std::string& nativePath) {
   LogAnalysis analysis;
   ScanArticles(nativePath, analysis);
-  return RetainedBytes(analysis);
+  return {RetainedBytes(analysis), analysis.Irregular};
 }
 
 std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::string& currentForum,
@@ -45,14 +46,17 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
     }
     auto entry = fs.Stat(room.Path);
     if (!entry || entry->isFolder) ThrowFileError(ENOENT, room.Path);
-    int64_t clusterSize = ClusterSizeOf(fs, room.Path);
-    DetailRow row{room.FileName,
-                  room.RoomName,
-                  room.LastCompaction,
-                  FormatYyMmDdDashHhNn(entry->modified),
-                  std::to_string(entry->size),
-                  {}};
-    row.Gain = FormatGain(entry->size, MeasureRetainedBytes(room.Path), clusterSize);
+    DetailRow row;
+    row.FileLabel = room.FileName;
+    row.RoomName = room.RoomName;
+    row.LastCompaction = room.LastCompaction;
+    row.Updated = entry->modified;
+    row.StampForm = UpdateStampForm::kDashesToTheMinute;
+    row.FileSize = entry->size;
+    row.ClusterSize = ClusterSizeOf(fs, room.Path);
+    RetainedMeasure measure = MeasureRetained(room.Path);
+    row.RetainedBytes = measure.retainedBytes;
+    row.Irregular = measure.irregular;
     rows.push_back(std::move(row));
     ++state.done;
   }
@@ -78,14 +82,21 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
       ++state.done;
       if (!PassesDirectoryTests(log, conditions)) continue;
       std::string path = JoinPath(forum.folder, log.diskName);
-      int64_t retained = MeasureRetainedBytes(path);
-      if (conditions.gainEnabled && log.size - retained < conditions.minGainBytes) continue;
+      RetainedMeasure measure = MeasureRetained(path);
+      if (conditions.gainEnabled && log.size - measure.retainedBytes < conditions.minGainBytes) continue;
       std::string header = FindRoomHeader(path);
       std::string name = findName(nameLines, log.name);
-      result.rows.push_back(DetailRow{forum.relativeFolder + " " + log.name, BulkRoomName(name, header),
-                                      header.empty() ? UnknownCompactionDate() : CompactionDateOf(header),
-                                      FormatYyMmDdHhNnSs(log.modified), std::to_string(log.size),
-                                      FormatGain(log.size, retained, clusterSize)});
+      DetailRow row;
+      row.FileLabel = forum.relativeFolder + " " + log.name;
+      row.RoomName = BulkRoomName(name, header);
+      row.LastCompaction = header.empty() ? UnknownCompactionDate() : CompactionDateOf(header);
+      row.Updated = log.modified;
+      row.StampForm = UpdateStampForm::kSlashesToTheSecond;
+      row.FileSize = log.size;
+      row.RetainedBytes = measure.retainedBytes;
+      row.ClusterSize = clusterSize;
+      row.Irregular = measure.irregular;
+      result.rows.push_back(std::move(row));
     }
   };
   for (const auto& forum : checked) {

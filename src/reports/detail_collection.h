@@ -19,6 +19,13 @@ namespace tessik {
 // and one copy of each complete article.
 int64_t MeasureRetainedBytes(const std::string& nativePath);
 
+// What a bulk row needs of a log's scan.
+struct RetainedMeasure {
+  int64_t retainedBytes = 0;
+  bool irregular = false;
+};
+RetainedMeasure MeasureRetained(const std::string& nativePath);
+
 // One row per row of the room list, in its display order. Throws Error when
 // a log cannot be read or holds an invalid article date.
 std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::string& currentForum,

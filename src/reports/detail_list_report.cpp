@@ -15,7 +15,7 @@ std::string_view WithoutPatioPrefix(std::string_view label) {
 
 }  // namespace
 
-std::vector<std::string> DetailListReportLines(const std::string& caption, const DateTime& now, int sortKey,
+std::vector<std::string> DetailListReportLines(const std::string& caption, const DateTime& now, DetailOrderKey sortKey,
                                                const std::vector<DetailRow>& rows) {
   std::vector<std::string> lines;
   lines.reserve(rows.size() + 2);
@@ -24,8 +24,8 @@ std::vector<std::string> DetailListReportLines(const std::string& caption, const
   for (const auto& row : rows) {
     std::string label(WithoutPatioPrefix(row.FileLabel));
     lines.push_back(Format("%-21s %-41.41s %-8s %-s %8lld%6s", label.c_str(), row.RoomName.c_str(),
-                           row.LastCompaction.c_str(), row.UpdateStamp.c_str(), LeadingInteger(row.FileSize),
-                           row.Gain.c_str()));
+                           row.LastCompaction.c_str(), row.UpdateStamp().c_str(), static_cast<long long>(row.FileSize),
+                           row.Gain().c_str()));
   }
   return lines;
 }

@@ -1,17 +1,44 @@
 #pragma once
-// One row of the detail list: six texts (CP932), in column order.
+// One row of the detail list: a log's label and room, its dates and the
+// figures of its analysis. The numbers stay numbers; the six columns are
+// formatted only when they are shown or written.
 
+#include <cstdint>
 #include <string>
+
+#include "platform/date_time.h"
 
 namespace tessik {
 
+// How the "更新日" column shows the log's last-write time: the collection of
+// the displayed forum writes "yy-mm-dd hh:nn", the one under conditions
+// "yy/mm/dd hh:nn:ss".
+enum class UpdateStampForm { kDashesToTheMinute, kSlashesToTheSecond };
+
 struct DetailRow {
-  std::string FileLabel;  // file, or forum folder, a blank and file
-  std::string RoomName;
+  std::string FileLabel;       // file, or forum folder, a blank and file (CP932)
+  std::string RoomName;        // CP932
   std::string LastCompaction;  // "yy/mm/dd" or "(不明)"
-  std::string UpdateStamp;     // a date and time of the file
-  std::string FileSize;        // decimal bytes
-  std::string Gain;            // "0", "<k>KB" or "*<k>KB"
+  DateTime Updated;            // the log's last-write time, local
+  UpdateStampForm StampForm = UpdateStampForm::kDashesToTheMinute;
+  int64_t FileSize = 0;       // bytes
+  int64_t RetainedBytes = 0;  // bytes the log would keep after a compaction
+  int64_t ClusterSize = 0;    // bytes of one allocation unit of its disk
+  bool Irregular = false;     // articles out of order or exactly duplicated
+
+  // The columns as shown and written.
+  std::string UpdateStamp() const;
+  std::string FileSizeText() const { return std::to_string(FileSize); }
+  std::string Gain() const;  // "0", "<k>KB" or "*<k>KB"
+
+  // What the gain column stands for: the bytes a compaction frees, the KB
+  // figure of the column (0 for "0"), and the whole clusters freed.
+  int64_t GainBytes() const { return FileSize - RetainedBytes; }
+  int64_t GainKilobytes() const;
+  int64_t GainClusters() const;
+  // The update stamp as a number that orders like the stamp's text with its
+  // century put in front: only what the stamp shows counts.
+  int64_t UpdateStampKey() const;
 };
 
 }  // namespace tessik

@@ -1,34 +1,35 @@
 #pragma once
 // The six orders of the detail list. Each comparator returns a negative
 // number when a goes first, zero when equal, positive when b goes first; a
-// non-zero `descending` reverses the primary comparison and, through the
+// descending direction reverses the primary comparison and, through the
 // tie-break's own reversal, orders ties the other way.
 
 #include <string>
 #include <vector>
 
 #include "reports/detail_row.h"
+#include "text/sort_direction.h"
 
 namespace tessik {
 
-enum DetailSortKey { kSortByFile = 0, kSortByRoom, kSortByCompaction, kSortByUpdate, kSortBySize, kSortByGain };
+// The keys in the order of the sort choice and of the list's columns.
+enum class DetailOrderKey { kFile = 0, kRoom, kCompaction, kUpdate, kSize, kGain };
 inline constexpr int kDetailSortKeyCount = 6;
 
-int CompareDetailsByFile(const DetailRow& a, const DetailRow& b, int descending);
-int CompareDetailsByRoom(const DetailRow& a, const DetailRow& b, int descending);
-int CompareDetailsByCompaction(const DetailRow& a, const DetailRow& b, int descending);
-int CompareDetailsByUpdate(const DetailRow& a, const DetailRow& b, int descending);
-int CompareDetailsBySize(const DetailRow& a, const DetailRow& b, int descending);
-int CompareDetailsByGain(const DetailRow& a, const DetailRow& b, int descending);
+// The key of a column or choice index 0 to 5; nothing for any other index.
+bool DetailOrderKeyFromIndex(int index, DetailOrderKey& key);
 
-// Stable sort by key 0 to 5.
-void SortDetailRows(std::vector<DetailRow>& rows, int key, bool descending);
+int CompareDetailsByFile(const DetailRow& a, const DetailRow& b, SortDirection d);
+int CompareDetailsByRoom(const DetailRow& a, const DetailRow& b, SortDirection d);
+int CompareDetailsByCompaction(const DetailRow& a, const DetailRow& b, SortDirection d);
+int CompareDetailsByUpdate(const DetailRow& a, const DetailRow& b, SortDirection d);
+int CompareDetailsBySize(const DetailRow& a, const DetailRow& b, SortDirection d);
+int CompareDetailsByGain(const DetailRow& a, const DetailRow& b, SortDirection d);
 
-}  // namespace tessik
-
-namespace tessik {
+// Stable sort by the key in the direction.
+void SortDetailRows(std::vector<DetailRow>& rows, DetailOrderKey key, SortDirection direction);
 
 // The name of a key as the sort choice shows it ("ﾌｧｲﾙ名順", ...), CP932.
-const std::string& DetailSortKeyName(int key);
+const std::string& DetailSortKeyName(DetailOrderKey key);
 
 }  // namespace tessik

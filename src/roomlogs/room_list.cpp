@@ -37,11 +37,11 @@ std::vector<RoomLogEntry> ListRoomLogFiles(const FileSystem& fs, const std::stri
 }
 
 std::vector<RoomLogEntry> BuildRoomList(const FileSystem& fs, const std::string& forumFolder, RoomSortKey key,
-                                        bool descending) {
+                                        SortDirection direction) {
   std::vector<RoomLogEntry> rows = ListRoomLogFiles(fs, forumFolder);
   ApplyMesIndexNames(fs, forumFolder, rows);
   ApplyArlistTitles(fs, forumFolder, rows);
-  SortRoomList(rows, key, descending);
+  SortRoomList(rows, key, direction);
   return rows;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/date_time.h"
 #include "platform/file_system.h"
+#include "text/sort_direction.h"
 
 namespace tessik {
 
@@ -37,14 +38,14 @@ void ApplyMesIndexNames(const FileSystem& fs, const std::string& forumFolder, st
 void ApplyArlistTitles(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows);
 
 // Negative, zero or positive. Room logs come before archives in both directions.
-int CompareByFileName(const RoomLogEntry& a, const RoomLogEntry& b, bool descending);
+int CompareByFileName(const RoomLogEntry& a, const RoomLogEntry& b, SortDirection direction);
 // Rows without a compaction date come first in both directions.
-int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, bool descending);
+int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, SortDirection direction);
 // Stable: rows that compare equal keep their order.
-void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, bool descending);
+void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, SortDirection direction);
 
 // The whole list of a forum: listed, named from the index and the archive list, sorted.
 std::vector<RoomLogEntry> BuildRoomList(const FileSystem& fs, const std::string& forumFolder, RoomSortKey key,
-                                        bool descending);
+                                        SortDirection direction);
 
 }  // namespace tessik

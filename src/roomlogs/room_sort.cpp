@@ -7,30 +7,24 @@
 #include "text/text_compare.h"
 
 namespace tessik {
-namespace {
-
-int Directed(int result, bool descending) { return descending ? -result : result; }
-
-}  // namespace
-
-int CompareByFileName(const RoomLogEntry& a, const RoomLogEntry& b, bool descending) {
+int CompareByFileName(const RoomLogEntry& a, const RoomLogEntry& b, SortDirection direction) {
   std::string nameA = UpperAscii(a.FileName), nameB = UpperAscii(b.FileName);
   if (nameA.starts_with("ME") && nameB.starts_with("AR")) return -1;
   if (nameB.starts_with("ME") && nameA.starts_with("AR")) return 1;
-  return Directed(CompareNoCase(nameA, nameB), descending);
+  return Directed(CompareNoCase(nameA, nameB), direction);
 }
 
-int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, bool descending) {
+int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, SortDirection direction) {
   const std::string& unknown = UnknownCompactionDate();
   bool unknownA = a.LastCompaction == unknown, unknownB = b.LastCompaction == unknown;
   if (unknownA || unknownB) return unknownA == unknownB ? 0 : (unknownA ? -1 : 1);
-  return Directed(CompareNoCase(WithCenturyPrefix(a.LastCompaction), WithCenturyPrefix(b.LastCompaction)), descending);
+  return Directed(CompareNoCase(WithCenturyPrefix(a.LastCompaction), WithCenturyPrefix(b.LastCompaction)), direction);
 }
 
-void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, bool descending) {
+void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, SortDirection direction) {
   auto compare = key == RoomSortKey::FileName ? CompareByFileName : CompareByCompactionDate;
   std::stable_sort(rows.begin(), rows.end(),
-                   [&](const RoomLogEntry& a, const RoomLogEntry& b) { return compare(a, b, descending) < 0; });
+                   [&](const RoomLogEntry& a, const RoomLogEntry& b) { return compare(a, b, direction) < 0; });
 }
 
 }  // namespace tessik

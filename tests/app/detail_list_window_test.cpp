@@ -33,18 +33,22 @@ using namespace tessik::testing;
 
 namespace {
 
-DetailRow Row(const char* label, const char* room, const char* compaction, const char* stamp, const char* size,
-              const char* gain) {
-  return {Sjis(label), Sjis(room), Sjis(compaction), Sjis(stamp), Sjis(size), Sjis(gain)};
+DetailRow Row(const char* label, const char* room, const char* compaction, DateTime updated, int64_t size,
+              int64_t retained, int64_t cluster) {
+  return {Sjis(label), Sjis(room), Sjis(compaction), updated, UpdateStampForm::kDashesToTheMinute,
+          size,        retained,   cluster};
 }
 
 // No two rows tie under any key, so every order is the same whatever came before.
 std::vector<DetailRow> SampleRows() {
-  return {Row("AR_00001.LOG", "昔話", "98/05/01", "98-05-02 00:00", "500", "1KB"),
-          Row("MES_10.LOG", "質問と回答", "00/01/01", "01-01-03 00:00", "1000", "0"),
-          Row("MES_01.LOG", "雑談", "99/12/31", "01-01-02 03:04", "3000", "*2KB"),
-          Row("MES_02.LOG", "", "(不明)", "01-01-01 00:00", "200", "0")};
+  return {Row("AR_00001.LOG", "昔話", "98/05/01", MakeDateTime(1998, 5, 2), 500, 100, 32768),        // 1KB
+          Row("MES_10.LOG", "質問と回答", "00/01/01", MakeDateTime(2001, 1, 3), 1000, 1000, 32768),  // 0
+          Row("MES_01.LOG", "雑談", "99/12/31", MakeDateTime(2001, 1, 2, 3, 4), 3000, 1500, 2048),   // *2KB
+          Row("MES_02.LOG", "", "(不明)", MakeDateTime(2001, 1, 1), 200, 200, 32768)};               // 0
 }
+
+int Key(const TForm3& form) { return static_cast<int>(form.DetailSortKey()); }
+int Direction(const TForm3& form) { return static_cast<int>(form.Direction()); }
 
 QStringList Labels(const QTreeWidget* list) {
   QStringList labels;
@@ -185,14 +189,18 @@ void DetailListWindowTest::columnsAndSortChoices() {
 void DetailListWindowTest::showingResetsToFileNameAscending() {
   form_->ListView1ColumnClick(4);
   form_->ListView1ColumnClick(4);
-  QCOMPARE(form_->DetailSortKey(), 4);
-  QCOMPARE(form_->Direction(), 1);
+  QCOMPARE(Key(*form_), 4);
+  QCOMPARE(Direction(*form_), 1);
 
   Show();
-  QCOMPARE(form_->DetailSortKey(), 0);
-  QCOMPARE(form_->Direction(), 0);
+  QCOMPARE(Key(*form_), 0);
+  QCOMPARE(Direction(*form_), 0);
   QCOMPARE(form_->ComboBox1->currentText(), QStringLiteral("ﾌｧｲﾙ名順"));
   QCOMPARE(Labels(form_->ListView1), (QStringList{"MES_01.LOG", "MES_02.LOG", "MES_10.LOG", "AR_00001.LOG"}));
+  // The columns show the row's figures as the report writes them.
+  QStringList shown;
+  for (int column = 0; column < 6; ++column) shown << form_->ListView1->topLevelItem(0)->text(column);
+  QCOMPARE(shown, (QStringList{"MES_01.LOG", "雑談", "99/12/31", "01-01-02 03:04", "3000", "*2KB"}));
 }
 
 void DetailListWindowTest::columnClicksChooseKeyAndDirection_data() {
@@ -227,8 +235,8 @@ void DetailListWindowTest::columnClicksChooseKeyAndDirection() {
   QFETCH(QStringList, labels);
   Show();
   for (int column : clicks) emit form_->ListView1->header()->sectionClicked(column);
-  QCOMPARE(form_->DetailSortKey(), key);
-  QCOMPARE(form_->Direction(), direction);
+  QCOMPARE(Key(*form_), key);
+  QCOMPARE(Direction(*form_), direction);
   QCOMPARE(form_->RadioGroup1Items->checkedId(), direction);
   QCOMPARE(form_->ComboBox1->currentIndex(), key);
   QCOMPARE(Labels(form_->ListView1), labels);
@@ -243,14 +251,14 @@ void DetailListWindowTest::sortChoiceKeepsTheDirection() {
 
   form_->ComboBox1->setCurrentIndex(4);
   emit form_->ComboBox1->activated(4);
-  QCOMPARE(form_->DetailSortKey(), 4);
-  QCOMPARE(form_->Direction(), 1);
+  QCOMPARE(Key(*form_), 4);
+  QCOMPARE(Direction(*form_), 1);
   QCOMPARE(Labels(form_->ListView1), (QStringList{"MES_01.LOG", "MES_10.LOG", "AR_00001.LOG", "MES_02.LOG"}));
 
   // The key already chosen changes nothing, not even a selection.
   form_->ListView1->setCurrentItem(form_->ListView1->topLevelItem(2));
   emit form_->ComboBox1->activated(4);
-  QCOMPARE(form_->DetailSortKey(), 4);
+  QCOMPARE(Key(*form_), 4);
   QCOMPARE(Labels(form_->ListView1), (QStringList{"MES_01.LOG", "MES_10.LOG", "AR_00001.LOG", "MES_02.LOG"}));
   QCOMPARE(form_->ListView1->currentItem()->text(0), QStringLiteral("AR_00001.LOG"));
 }
@@ -261,7 +269,7 @@ void DetailListWindowTest::directionChangeSortsAgain() {
   QCOMPARE(Labels(form_->ListView1), (QStringList{"AR_00001.LOG", "MES_02.LOG", "MES_01.LOG", "MES_10.LOG"}));
   form_->ListView1->setCurrentItem(form_->ListView1->topLevelItem(1));
   form_->RadioGroup1Items->button(1)->click();
-  QCOMPARE(form_->DetailSortKey(), 3);
+  QCOMPARE(Key(*form_), 3);
   QCOMPARE(Labels(form_->ListView1), (QStringList{"MES_10.LOG", "MES_01.LOG", "MES_02.LOG", "AR_00001.LOG"}));
   QCOMPARE(form_->ListView1->currentItem()->text(0), QStringLiteral("MES_02.LOG"));
 }
@@ -309,8 +317,8 @@ void DetailListWindowTest::savedReportIsTheEngineReportOfTheShownOrder() {
 
   std::vector<DetailRow> sample = SampleRows();
   std::vector<DetailRow> bySizeDescending = {sample[2], sample[1], sample[0], sample[3]};
-  WriteReportFile(*dir_ / "expected.txt",
-                  DetailListReportLines(Sjis("FXYZ PATIO\\Garden "), clock_->Now(), 4, bySizeDescending));
+  WriteReportFile(*dir_ / "expected.txt", DetailListReportLines(Sjis("FXYZ PATIO\\Garden "), clock_->Now(),
+                                                                DetailOrderKey::kSize, bySizeDescending));
   std::string saved = ReadBytes(*dir_ / "report.txt");
   QCOMPARE(saved, ReadBytes(*dir_ / "expected.txt"));
   QVERIFY(saved.starts_with(Sjis("FXYZ PATIO\\Garden  -01-02-03 04:05- :ﾌｧｲﾙｻｲｽﾞ順\r\n")));

@@ -156,8 +156,8 @@ std::shared_ptr<Seen> ReportCommandsTest::CloseDetailList() {
     seen->caption = list->windowTitle();
     seen->labels = Column(list->ListView1, 0);
     seen->rows = list->Rows();
-    seen->key = list->DetailSortKey();
-    seen->direction = list->Direction();
+    seen->key = static_cast<int>(list->DetailSortKey());
+    seen->direction = static_cast<int>(list->Direction());
     seen->status = form->statusBar()->currentMessage();
     seen->frame = list->frameGeometry();
     list->BitBtn1->click();
@@ -281,7 +281,7 @@ void ReportCommandsTest::forumDetailsFillAndShowTheDetailList() {
   QFETCH(QString, item);
   TForm1& form = Start();
   Select(kFxyz);
-  form3_->SetDirection(1);
+  form3_->SetDirection(SortDirection::kDescending);
   auto seen = CloseDetailList();
   Trigger(qPrintable(item));
   QVERIFY(seen->opened);
@@ -290,16 +290,16 @@ void ReportCommandsTest::forumDetailsFillAndShowTheDetailList() {
   QCOMPARE(seen->key, 0);
   QCOMPARE(seen->direction, 0);
   std::vector<DetailRow> expected = CollectForumDetails(LocalFileSystem(), "FXYZ", form.RoomEntries());
-  SortDetailRows(expected, kSortByFile, false);
+  SortDetailRows(expected, DetailOrderKey::kFile, SortDirection::kAscending);
   QCOMPARE(seen->labels, (QStringList{"MES_01.LOG", "MES_10.LOG", "AR_00001.LOG"}));
   QCOMPARE(seen->rows.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     QCOMPARE(seen->rows[i].RoomName, expected[i].RoomName);
-    QCOMPARE(seen->rows[i].UpdateStamp, expected[i].UpdateStamp);
+    QCOMPARE(seen->rows[i].UpdateStamp(), expected[i].UpdateStamp());
     QCOMPARE(seen->rows[i].FileSize, expected[i].FileSize);
-    QCOMPARE(seen->rows[i].Gain, expected[i].Gain);
+    QCOMPARE(seen->rows[i].Gain(), expected[i].Gain());
   }
-  QCOMPARE(FromCp932(seen->rows[0].UpdateStamp), QStringLiteral("01-01-02 03:04"));
+  QCOMPARE(FromCp932(seen->rows[0].UpdateStamp()), QStringLiteral("01-01-02 03:04"));
   // Centred over the main window, frames included, from its first showing on.
   QCOMPARE(seen->frame.topLeft(), CentredOver(form.frameGeometry(), seen->frame));
   QCOMPARE(fixture_->StatusText(), QString());
@@ -382,13 +382,13 @@ void ReportCommandsTest::conditionsCollectTheLogsThatPass() {
   conditions.minSizeBytes = 300 * 1024;
   DetailCollection expected =
       CollectDetailsByConditions(LocalFileSystem(), form.LogFolder(), form.ForumEntries(), conditions);
-  SortDetailRows(expected.rows, kSortByFile, false);
+  SortDetailRows(expected.rows, DetailOrderKey::kFile, SortDirection::kAscending);
   QCOMPARE(form3_->Caption(), expected.caption);
   QCOMPARE(Labels(form3_->Rows()), Labels(expected.rows));
   for (size_t i = 0; i < expected.rows.size(); ++i) {
     QCOMPARE(form3_->Rows()[i].RoomName, expected.rows[i].RoomName);
-    QCOMPARE(form3_->Rows()[i].UpdateStamp, expected.rows[i].UpdateStamp);
-    QCOMPARE(form3_->Rows()[i].Gain, expected.rows[i].Gain);
+    QCOMPARE(form3_->Rows()[i].UpdateStamp(), expected.rows[i].UpdateStamp());
+    QCOMPARE(form3_->Rows()[i].Gain(), expected.rows[i].Gain());
   }
   QCOMPARE(fixture_->StatusText(), QString());
   QCOMPARE(fixture_->prompts.Log(), QStringList());
@@ -398,8 +398,8 @@ void ReportCommandsTest::conditionsCollectTheLogsThatPass() {
   std::string file = fixture_->dir / "details.txt";
   dialogs_->Answer(file);
   form3_->BitBtn2->click();
-  QCOMPARE(ReadBytes(file),
-           EngineFile(DetailListReportLines(expected.caption, fixture_->clock.Now(), 0, expected.rows)));
+  QCOMPARE(ReadBytes(file), EngineFile(DetailListReportLines(expected.caption, fixture_->clock.Now(),
+                                                             DetailOrderKey::kFile, expected.rows)));
 }
 
 void ReportCommandsTest::conditionDialogKeepsCheckBoxesButNotValues() {
@@ -463,7 +463,9 @@ void ReportCommandsTest::nonIntegerValueStopsBeforeCollecting() {
   TForm1& form = Start();
   Check({kFxyz});
   form3_->SetCaption("before");
-  form3_->AddRows({DetailRow{"KEPT", "", "", "", "1", "0"}});
+  DetailRow kept;
+  kept.FileLabel = "KEPT";
+  form3_->AddRows({kept});
   TForm4* dialog = form4_.get();
   WhenModalOpens(&form, [dialog](QWidget& modal) {
     if (&modal != dialog) return;

@@ -49,10 +49,10 @@ TEST(DetailCollection, ForumDetailsFollowTheRoomList) {
       CollectForumDetails(SmallClusters(), "F", rooms, [&](const Progress& p) { statuses.push_back(p.status); });
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].FileLabel, "MES_02.LOG");
-  EXPECT_EQ(rows[0].UpdateStamp, "01-02-03 04:05");
-  EXPECT_EQ(rows[0].Gain, "0");
-  EXPECT_EQ(rows[1].FileSize, std::to_string(logs.duplicated.size()));
-  EXPECT_EQ(rows[1].Gain, "*4KB");  // one article of 3075 bytes more, and a 4096-byte cluster less
+  EXPECT_EQ(rows[0].UpdateStamp(), "01-02-03 04:05");
+  EXPECT_EQ(rows[0].Gain(), "0");
+  EXPECT_EQ(rows[1].FileSize, static_cast<int64_t>(logs.duplicated.size()));
+  EXPECT_EQ(rows[1].Gain(), "*4KB");  // one article of 3075 bytes more, and a 4096-byte cluster less
   EXPECT_EQ(statuses.back(), Sjis("Fのﾛｸﾞﾌｧｲﾙの詳細情報を取得中 :MES_01.LOGを読み込み中"));
 
   rooms[0].Path = dir / "F/GONE.LOG";
@@ -81,7 +81,7 @@ TEST(DetailCollection, ConditionsHaveTheirExactBounds) {
   EXPECT_EQ(result.rows[0].FileLabel, "F MES_01.LOG");
   EXPECT_EQ(result.rows[0].RoomName, ">Room" + std::string(27, ' '));
   EXPECT_EQ(result.rows[0].LastCompaction, "99/01/01");
-  EXPECT_EQ(result.rows[0].UpdateStamp, "01/02/03 00:00:00");
+  EXPECT_EQ(result.rows[0].UpdateStamp(), "01/02/03 00:00:00");
   EXPECT_EQ(result.rows[1].FileLabel, Sjis("PATIO\\日記 MES_01.LOG"));
 
   conditions = {};

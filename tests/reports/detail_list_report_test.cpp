@@ -14,11 +14,24 @@ namespace tessik {
 namespace {
 
 TEST(DetailReport, LinesAreTheFixedColumns) {
-  std::vector<DetailRow> rows = {
-      {"MES_01.LOG", Sjis(">雑談室 "), "97/01/23", "01-02-03 04:05", "12345", "*3KB"},
-      {Sjis("PATIO\\日記 MES_01.LOG"), std::string(45, 'x'), Sjis("(不明)"), "01/02/03 04:05:06", "7", "0"},
-  };
-  auto lines = DetailListReportLines("F1234", MakeDateTime(2001, 2, 3, 4, 5, 6), 0, rows);
+  std::vector<DetailRow> rows(2);
+  rows[0] = {"MES_01.LOG",
+             Sjis(">雑談室 "),
+             "97/01/23",
+             MakeDateTime(2001, 2, 3, 4, 5, 6),
+             UpdateStampForm::kDashesToTheMinute,
+             12345,
+             10000,
+             4096};  // "*3KB"
+  rows[1] = {Sjis("PATIO\\日記 MES_01.LOG"),
+             std::string(45, 'x'),
+             Sjis("(不明)"),
+             MakeDateTime(2001, 2, 3, 4, 5, 6),
+             UpdateStampForm::kSlashesToTheSecond,
+             7,
+             7,
+             4096};  // "0"
+  auto lines = DetailListReportLines("F1234", MakeDateTime(2001, 2, 3, 4, 5, 6), DetailOrderKey::kFile, rows);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "F1234 -01-02-03 04:05- :" + Sjis("ﾌｧｲﾙ名順"));
   EXPECT_EQ(lines[2], "MES_01.LOG            " + Sjis(">雑談室 ") + std::string(41 - 8, ' ') + " 97/01/23 " +

@@ -7,13 +7,28 @@
 namespace tessik {
 namespace {
 
-DetailRow Row(std::string label, std::string compaction = "99/01/01", std::string update = "99-01-01 00:00",
-              std::string size = "0", std::string gain = "0", std::string room = "") {
-  return DetailRow{label, room, compaction, update, size, gain};
+constexpr SortDirection kUp = SortDirection::kAscending, kDown = SortDirection::kDescending;
+
+DetailRow Row(std::string label, std::string compaction = "99/01/01", DateTime updated = MakeDateTime(1999, 1, 1),
+              UpdateStampForm form = UpdateStampForm::kDashesToTheMinute) {
+  DetailRow row;
+  row.FileLabel = std::move(label);
+  row.LastCompaction = std::move(compaction);
+  row.Updated = updated;
+  row.StampForm = form;
+  return row;
 }
 
-std::vector<std::string> Labels(std::vector<DetailRow> rows, int key, bool descending) {
-  SortDetailRows(rows, key, descending);
+DetailRow Sized(std::string label, int64_t size, int64_t retained, int64_t cluster) {
+  DetailRow row = Row(std::move(label));
+  row.FileSize = size;
+  row.RetainedBytes = retained;
+  row.ClusterSize = cluster;
+  return row;
+}
+
+std::vector<std::string> Labels(std::vector<DetailRow> rows, DetailOrderKey key, SortDirection direction) {
+  SortDetailRows(rows, key, direction);
   std::vector<std::string> labels;
   for (const auto& r : rows) labels.push_back(r.FileLabel);
   return labels;
@@ -23,40 +38,51 @@ using L = std::vector<std::string>;
 
 TEST(DetailSort, ConferenceRoomsPrecedeArchivesInBothDirections) {
   std::vector<DetailRow> rows = {Row("AR_00001.LOG"), Row("MES_10.LOG"), Row("MES_01.LOG")};
-  EXPECT_EQ(Labels(rows, kSortByFile, false), (L{"MES_01.LOG", "MES_10.LOG", "AR_00001.LOG"}));
-  EXPECT_EQ(Labels(rows, kSortByFile, true), (L{"MES_10.LOG", "MES_01.LOG", "AR_00001.LOG"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kFile, kUp), (L{"MES_01.LOG", "MES_10.LOG", "AR_00001.LOG"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kFile, kDown), (L{"MES_10.LOG", "MES_01.LOG", "AR_00001.LOG"}));
 }
 
 TEST(DetailSort, UnknownCompactionFirstAndCenturyRule) {
   const std::string unknown = Sjis("(不明)");
   std::vector<DetailRow> rows = {Row("MES_01.LOG", "00/01/01"), Row("MES_02.LOG", unknown),
                                  Row("MES_03.LOG", "99/12/31"), Row("AR_00001.LOG", "99/12/31")};
-  EXPECT_EQ(Labels(rows, kSortByCompaction, false), (L{"MES_02.LOG", "MES_03.LOG", "AR_00001.LOG", "MES_01.LOG"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kCompaction, kUp),
+            (L{"MES_02.LOG", "MES_03.LOG", "AR_00001.LOG", "MES_01.LOG"}));
   // Descending: dates reversed, but ties are ordered by the tie-break reversed twice.
-  EXPECT_EQ(Labels(rows, kSortByCompaction, true), (L{"MES_02.LOG", "MES_01.LOG", "AR_00001.LOG", "MES_03.LOG"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kCompaction, kDown),
+            (L{"MES_02.LOG", "MES_01.LOG", "AR_00001.LOG", "MES_03.LOG"}));
 }
 
 TEST(DetailSort, UpdateTiesFallBackToCompaction) {
   const std::string unknown = Sjis("(不明)");
-  std::vector<DetailRow> rows = {Row("MES_01.LOG", "98/01/01", "01-01-01 00:00"),
-                                 Row("MES_02.LOG", unknown, "01-01-01 00:00"),
-                                 Row("MES_03.LOG", "97/01/01", "99-01-01 00:00")};
-  EXPECT_EQ(Labels(rows, kSortByUpdate, false), (L{"MES_03.LOG", "MES_02.LOG", "MES_01.LOG"}));
+  // The stamps show the minute only: 00:00:30 and 00:00:00 are the same time here.
+  std::vector<DetailRow> rows = {Row("MES_01.LOG", "98/01/01", MakeDateTime(2001, 1, 1)),
+                                 Row("MES_02.LOG", unknown, MakeDateTime(2001, 1, 1, 0, 0, 30)),
+                                 Row("MES_03.LOG", "97/01/01", MakeDateTime(1999, 1, 1))};
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kUpdate, kUp), (L{"MES_03.LOG", "MES_02.LOG", "MES_01.LOG"}));
   // Descending: equal times put "(不明)" last.
-  EXPECT_EQ(Labels(rows, kSortByUpdate, true), (L{"MES_01.LOG", "MES_02.LOG", "MES_03.LOG"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kUpdate, kDown), (L{"MES_01.LOG", "MES_02.LOG", "MES_03.LOG"}));
+  // Stamps to the second tell the two apart.
+  for (auto& row : rows) row.StampForm = UpdateStampForm::kSlashesToTheSecond;
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kUpdate, kUp), (L{"MES_03.LOG", "MES_01.LOG", "MES_02.LOG"}));
+  // Two-digit years: 87 is 1987, 86 is 2086, as the stamps' texts sort.
+  std::vector<DetailRow> years = {Row("A", "", MakeDateTime(2086, 1, 1)), Row("B", "", MakeDateTime(1987, 1, 1)),
+                                  Row("C", "", MakeDateTime(1970, 1, 1))};
+  EXPECT_EQ(Labels(years, DetailOrderKey::kUpdate, kUp), (L{"B", "C", "A"}));
 }
 
 TEST(DetailSort, GainFiguresIgnoreTheMarkAndTieBySizeAscendingEvenDescending) {
-  std::vector<DetailRow> rows = {Row("A", "", "", "300", "*12KB"), Row("B", "", "", "100", "12KB"),
-                                 Row("C", "", "", "50", "0"), Row("D", "", "", "60", "1KB")};
-  EXPECT_EQ(Labels(rows, kSortByGain, false), (L{"C", "D", "B", "A"}));
-  EXPECT_EQ(Labels(rows, kSortByGain, true), (L{"B", "A", "D", "C"}));
-  EXPECT_EQ(Labels(rows, kSortBySize, true), (L{"A", "B", "D", "C"}));
+  std::vector<DetailRow> rows = {Sized("A", 30000, 18700, 4096), Sized("B", 20000, 8700, 32768),
+                                 Sized("C", 500, 500, 32768), Sized("D", 600, 100, 32768)};
+  ASSERT_EQ((L{rows[0].Gain(), rows[1].Gain(), rows[2].Gain(), rows[3].Gain()}), (L{"*12KB", "12KB", "0", "1KB"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kGain, kUp), (L{"C", "D", "B", "A"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kGain, kDown), (L{"B", "A", "D", "C"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kSize, kDown), (L{"A", "B", "D", "C"}));
 }
 
 TEST(DetailSort, KeyNames) {
-  EXPECT_EQ(DetailSortKeyName(kSortByFile), Sjis("ﾌｧｲﾙ名順"));
-  EXPECT_EQ(DetailSortKeyName(kSortByGain), Sjis("ｺﾝﾊﾟｸﾄ化効果予測順"));
+  EXPECT_EQ(DetailSortKeyName(DetailOrderKey::kFile), Sjis("ﾌｧｲﾙ名順"));
+  EXPECT_EQ(DetailSortKeyName(DetailOrderKey::kGain), Sjis("ｺﾝﾊﾟｸﾄ化効果予測順"));
 }
 
 }  // namespace

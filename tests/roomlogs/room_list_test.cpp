@@ -103,8 +103,10 @@ RoomLogEntry Row(std::string fileName, std::string compaction) {
   return row;
 }
 
-std::vector<std::string> Sorted(std::vector<RoomLogEntry> rows, RoomSortKey key, bool descending) {
-  SortRoomList(rows, key, descending);
+constexpr SortDirection kUp = SortDirection::kAscending, kDown = SortDirection::kDescending;
+
+std::vector<std::string> Sorted(std::vector<RoomLogEntry> rows, RoomSortKey key, SortDirection direction) {
+  SortRoomList(rows, key, direction);
   return Column(rows, &RoomLogEntry::FileName);
 }
 
@@ -112,22 +114,22 @@ TEST(RoomList, SortsByFileNameWithArchivesLast) {
   std::vector<RoomLogEntry> rows{Row("AR_00002.LOG", ""), Row("MES_10.LOG", ""), Row("AR_00001.LOG", ""),
                                  Row("mes_01.log", "")};
   using Names = std::vector<std::string>;
-  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, false),
+  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, kUp),
             (Names{"mes_01.log", "MES_10.LOG", "AR_00001.LOG", "AR_00002.LOG"}));
-  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, true),
+  EXPECT_EQ(Sorted(rows, RoomSortKey::FileName, kDown),
             (Names{"MES_10.LOG", "mes_01.log", "AR_00002.LOG", "AR_00001.LOG"}));
-  EXPECT_EQ(CompareByFileName(rows[1], rows[2], true), -1);
-  EXPECT_EQ(CompareByFileName(rows[2], rows[1], false), 1);
+  EXPECT_EQ(CompareByFileName(rows[1], rows[2], kDown), -1);
+  EXPECT_EQ(CompareByFileName(rows[2], rows[1], kUp), 1);
 }
 
 TEST(RoomList, SortsByCompactionDateUnknownFirstAndByCentury) {
   std::vector<RoomLogEntry> rows{Row("A", "00/01/01"), Row("B", "86/05/01"), Row("C", "?"),       Row("D", "99/12/31"),
                                  Row("E", "87/05/01"), Row("F", "?"),        Row("G", "99/12/31")};
   using Names = std::vector<std::string>;
-  EXPECT_EQ(Sorted(rows, RoomSortKey::CompactionDate, false), (Names{"C", "F", "E", "D", "G", "A", "B"}));
-  EXPECT_EQ(Sorted(rows, RoomSortKey::CompactionDate, true), (Names{"C", "F", "B", "A", "D", "G", "E"}));
-  EXPECT_EQ(CompareByCompactionDate(rows[2], rows[5], false), 0);
-  EXPECT_EQ(CompareByCompactionDate(rows[2], rows[0], true), -1);
+  EXPECT_EQ(Sorted(rows, RoomSortKey::CompactionDate, kUp), (Names{"C", "F", "E", "D", "G", "A", "B"}));
+  EXPECT_EQ(Sorted(rows, RoomSortKey::CompactionDate, kDown), (Names{"C", "F", "B", "A", "D", "G", "E"}));
+  EXPECT_EQ(CompareByCompactionDate(rows[2], rows[5], kUp), 0);
+  EXPECT_EQ(CompareByCompactionDate(rows[2], rows[0], kDown), -1);
 }
 
 TEST(RoomList, BuildsNamesAndSortsInOneGo) {
@@ -137,11 +139,11 @@ TEST(RoomList, BuildsNamesAndSortsInOneGo) {
   testing::WriteBytes(dir / "AR_00001.LOG", "- MES(01):Old talk 97/01/01 -\r\n");
   testing::WriteBytes(dir / "MES.LOG", kIndexHeading + "\r\n" + IndexLine(" 1", "From index") + "\r\n");
   testing::WriteBytes(dir / "ARLIST.DAT", "1,N,AR_00001.LOG,\"Archive\"\r\n");
-  auto rows = BuildRoomList(LocalFileSystem(), dir.path(), RoomSortKey::CompactionDate, false);
+  auto rows = BuildRoomList(LocalFileSystem(), dir.path(), RoomSortKey::CompactionDate, kUp);
   using Texts = std::vector<std::string>;
   EXPECT_EQ(Column(rows, &RoomLogEntry::FileName), (Texts{"AR_00001.LOG", "MES_02.LOG", "MES_01.LOG"}));
   EXPECT_EQ(Column(rows, &RoomLogEntry::RoomName), (Texts{"Archive", ">Games room ", "From index"}));
-  EXPECT_TRUE(BuildRoomList(LocalFileSystem(), dir / "none/", RoomSortKey::FileName, false).empty());
+  EXPECT_TRUE(BuildRoomList(LocalFileSystem(), dir / "none/", RoomSortKey::FileName, kUp).empty());
 }
 
 }  // namespace
