@@ -26,6 +26,10 @@ void PromptsNotifier::Beep(Sound sound) { prompts_.Beep(sound); }
 
 void PromptsNotifier::ShowMessage(std::string_view cp932Text) { prompts_.ShowMessage(FromCp932(cp932Text)); }
 
+std::string PromptsFolderBrowser::BrowseForFolder(std::string_view cp932Title) {
+  return ToNative(prompts_.BrowseForFolder(FromCp932(cp932Title)));
+}
+
 std::unique_ptr<HostSeams> MakeHostSeams() { return std::make_unique<WineHostSeams>(); }
 
 WindowPlatform::WindowPlatform(AppPrompts& prompts)

@@ -22,6 +22,16 @@ class PromptsNotifier final : public Notifier {
   AppPrompts& prompts_;
 };
 
+// The folder browser of the prompts; native paths out.
+class PromptsFolderBrowser final : public FolderBrowser {
+ public:
+  explicit PromptsFolderBrowser(AppPrompts& prompts) : prompts_(prompts) {}
+  std::string BrowseForFolder(std::string_view cp932Title) override;
+
+ private:
+  AppPrompts& prompts_;
+};
+
 // What stands behind the host search on this machine.
 class HostSeams {
  public:

@@ -8,15 +8,11 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComplex>
-#include <limits>
 
 #include "app/app_fonts.h"
 #include "app/app_images.h"
 #include "app/hint_text.h"
 #include "app/place_widget.h"
-#include "platform/errors.h"
-#include "text/codec.h"
-#include "text/text_compare.h"
 #include "widgets/edit_ex.h"
 #include "widgets/sa_num_edit.h"
 #include "widgets/up_down.h"
@@ -145,31 +141,15 @@ DateTime TForm4::UpdatedSince() const {
   return MakeDateTime(day.year(), day.month(), day.day());
 }
 
-bool TForm4::AnyConditionChecked() const {
-  return CheckBox1->isChecked() || CheckBox2->isChecked() || CheckBox3->isChecked();
-}
+bool TForm4::AnyConditionChecked() const { return Fields().AnyChecked(); }
 
-DetailConditions TForm4::Conditions() const {
-  DetailConditions conditions;
-  conditions.gainEnabled = CheckBox1->isChecked();
-  conditions.dateEnabled = CheckBox2->isChecked();
-  conditions.sizeEnabled = CheckBox3->isChecked();
-  conditions.minGainBytes = ValueFieldInteger(EditEX1->Text());
-  conditions.updatedSince = UpdatedSince();
-  conditions.minSizeBytes = ValueFieldInteger(EditEx2->Text()) * 1024;
-  return conditions;
-}
-
-int64_t ValueFieldInteger(std::string_view text) {
-  static const std::string notInteger = Sjis("' は整数値ではありません");
-  std::string digits;
-  for (char c : TrimControls(text))
-    if (c != ',') digits += c;
-  long long value = 0;
-  if (!ParseInteger(digits, value) || value < std::numeric_limits<int32_t>::min() ||
-      value > std::numeric_limits<int32_t>::max())
-    throw Error("'" + digits + notInteger);
-  return value;
+ConditionFields TForm4::Fields() const {
+  return {.gainChecked = CheckBox1->isChecked(),
+          .gainText = EditEX1->Text(),
+          .dateChecked = CheckBox2->isChecked(),
+          .day = UpdatedSince(),
+          .sizeChecked = CheckBox3->isChecked(),
+          .sizeKilobytesText = EditEx2->Text()};
 }
 
 }  // namespace tessik

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <string>
 
+#include "model/condition_fields.h"
 #include "platform/date_time.h"
 #include "reports/detail_collection.h"
 
@@ -33,9 +34,11 @@ class TForm4 : public QDialog {
   // True when at least one of the three check boxes is checked.
   bool AnyConditionChecked() const;
 
+  // The fields as the user left them.
+  ConditionFields Fields() const;
   // The three conditions with their values, read whether enabled or not.
   // Throws Error when a value field holds no integer.
-  DetailConditions Conditions() const;
+  DetailConditions Conditions() const { return ReadConditions(Fields()); }
 
   // The day of the date field, at 00:00.
   DateTime UpdatedSince() const;
@@ -58,9 +61,5 @@ class TForm4 : public QDialog {
  protected:
   bool event(QEvent* event) override;
 };
-
-// The integer of a value field's text, blanks around it and every ","
-// removed. Throws Error with the text when it is no integer.
-int64_t ValueFieldInteger(std::string_view text);
 
 }  // namespace tessik

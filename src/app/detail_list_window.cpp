@@ -23,7 +23,6 @@
 #include "app/place_widget.h"
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
-#include "reports/detail_list_report.h"
 #include "reports/detail_sort.h"
 #include "reports/report_file.h"
 #include "text/codec.h"
@@ -162,26 +161,23 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::Clear() {
-  rows_.clear();
-  ListView1->clear();
+  list_.Clear();
+  ShowRows();
 }
 
 void TForm3::AddRows(std::vector<DetailRow> rows) {
-  rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+  list_.AddRows(std::move(rows));
   ShowRows();
 }
 
 void TForm3::SetCaption(const std::string& cp932) {
-  caption_ = cp932;
+  list_.SetCaption(cp932);
   setWindowTitle(FromCp932(cp932));
 }
 
-SortDirection TForm3::Direction() const {
-  return RadioGroup1Items->checkedId() == 1 ? SortDirection::kDescending : SortDirection::kAscending;
-}
-
 void TForm3::SetDirection(SortDirection direction) {
-  RadioGroup1Items->button(static_cast<int>(direction))->setChecked(true);
+  list_.SetDirection(direction);
+  ShowList();
 }
 
 // Hints are the application's: they go to the main window's status bar.
@@ -205,33 +201,27 @@ void TForm3::hideEvent(QHideEvent* event) {
 
 // Every showing starts sorted by file name, ascending, with the controls saying so.
 void TForm3::FormShow() {
-  {
-    QSignalBlocker quiet(RadioGroup1Items);
-    RadioGroup1Items->button(0)->setChecked(true);
-  }
-  SortBy(DetailOrderKey::kFile);
-  ShowSortKey(DetailOrderKey::kFile);
+  list_.SortForShowing();
+  ShowList();
 }
 
 // The same column again turns the direction round; another column keeps it.
 void TForm3::ListView1ColumnClick(int column) {
   DetailOrderKey key;
   if (!DetailOrderKeyFromIndex(column, key)) return;
-  if (key == detailSortKey_) {
-    QSignalBlocker quiet(RadioGroup1Items);
-    SetDirection(Direction() == SortDirection::kDescending ? SortDirection::kAscending : SortDirection::kDescending);
-  }
-  SortBy(key);
-  ShowSortKey(key);
+  list_.ClickColumn(key);
+  ShowList();
 }
 
-void TForm3::RadioGroup1Click() { SortBy(detailSortKey_); }
+void TForm3::RadioGroup1Click() {
+  list_.SetDirection(static_cast<SortDirection>(RadioGroup1Items->checkedId()));
+  ShowList();
+}
 
+// The key already chosen changes nothing, not even the list.
 void TForm3::ComboBox1Change(int index) {
   DetailOrderKey key;
-  if (!DetailOrderKeyFromIndex(index, key) || key == detailSortKey_) return;
-  SortBy(key);
-  detailSortKey_ = key;
+  if (DetailOrderKeyFromIndex(index, key) && list_.ChooseKey(key)) ShowList();
 }
 
 void TForm3::BitBtn2Click() {
@@ -242,18 +232,21 @@ void TForm3::BitBtn2Click() {
 void TForm3::WriteDetailReport() {
   std::string fileName;
   if (!AskReportFileName(prompts_, *TextSaveDialog1, executableFolder_, this, fileName)) return;
-  WriteReportFile(fileName, DetailListReportLines(caption_, clock_.Now(), detailSortKey_, rows_));
+  WriteReportFile(fileName, list_.ReportLines(clock_.Now()));
 }
 
-void TForm3::SortBy(DetailOrderKey key) {
-  SortDetailRows(rows_, key, Direction());
+// Changes made by the program are no choices of the user's: the controls
+// show them quietly.
+void TForm3::ShowList() {
+  {
+    QSignalBlocker quiet(RadioGroup1Items);
+    RadioGroup1Items->button(static_cast<int>(list_.Direction()))->setChecked(true);
+  }
+  {
+    QSignalBlocker quiet(ComboBox1);
+    ComboBox1->setCurrentIndex(static_cast<int>(list_.SortKey()));
+  }
   ShowRows();
-}
-
-void TForm3::ShowSortKey(DetailOrderKey key) {
-  detailSortKey_ = key;
-  QSignalBlocker quiet(ComboBox1);
-  ComboBox1->setCurrentIndex(static_cast<int>(key));
 }
 
 // The list again in the order of the rows; the selected row stays selected.
@@ -263,9 +256,9 @@ void TForm3::ShowRows() {
     selected = current->text(0);
   ListView1->clear();
   QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows_.size()));
+  items.reserve(static_cast<qsizetype>(list_.Rows().size()));
   QTreeWidgetItem* reselect = nullptr;
-  for (const auto& row : rows_) {
+  for (const auto& row : list_.Rows()) {
     auto* item = new QTreeWidgetItem(RowTexts(row));
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
       item->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
@@ -281,11 +274,11 @@ void TForm3::ShowRows() {
 void TForm3::ListView1MouseMove(const QPoint& viewportPos, const QPoint& globalPos) {
   QTreeWidgetItem* item = ListView1->itemAt(viewportPos);
   int index = item ? ListView1->indexOfTopLevelItem(item) : -1;
-  if (index < 0 || index >= static_cast<int>(rows_.size())) {
+  if (index < 0 || index >= static_cast<int>(list_.Rows().size())) {
     RowHint->hide();
     return;
   }
-  const DetailRow& row = rows_[static_cast<size_t>(index)];
+  const DetailRow& row = list_.Rows()[static_cast<size_t>(index)];
   QString text = FromCp932(row.FileLabel + "  " + row.RoomName);
   int captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   QScreen* screen = QGuiApplication::screenAt(globalPos);

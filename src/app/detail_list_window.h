@@ -2,12 +2,14 @@
 // The detail list window: the rows of the last bulk collection, sorted by one
 // of six keys in either direction, with a floating hint naming the row under
 // the pointer and a save of the list as a report. Created once, filled and
-// shown modally by the collections.
+// shown modally by the collections. It shows its list's model and passes the
+// user's acts on to it.
 
 #include <QDialog>
 #include <string>
 #include <vector>
 
+#include "model/detail_list.h"
 #include "platform/services.h"
 #include "reports/detail_row.h"
 #include "reports/detail_sort.h"
@@ -45,14 +47,14 @@ class TForm3 : public QDialog {
   void AddRows(std::vector<DetailRow> rows);
   // The caption (CP932): a forum's folder, or the checked forums' folders.
   void SetCaption(const std::string& cp932);
-  const std::string& Caption() const { return caption_; }
+  const std::string& Caption() const { return list_.Caption(); }
   // The selected item of RadioGroup1: 0 ascending, 1 descending.
-  SortDirection Direction() const;
+  SortDirection Direction() const { return list_.Direction(); }
   void SetDirection(SortDirection direction);
 
-  DetailOrderKey DetailSortKey() const { return detailSortKey_; }
+  DetailOrderKey DetailSortKey() const { return list_.SortKey(); }
   // The rows in display order.
-  const std::vector<DetailRow>& Rows() const { return rows_; }
+  const std::vector<DetailRow>& Rows() const { return list_.Rows(); }
 
   // The handlers.
   void FormShow();
@@ -84,17 +86,15 @@ class TForm3 : public QDialog {
  private:
   void BuildWindow();
   void FormCreate();
-  void SortBy(DetailOrderKey key);
+  // The list's rows, direction and key as its model holds them.
+  void ShowList();
   void ShowRows();
-  void ShowSortKey(DetailOrderKey key);
   void WriteDetailReport();
 
   AppPrompts& prompts_;
   const Clock& clock_;
   std::string executableFolder_;
-  std::string caption_;
-  std::vector<DetailRow> rows_;
-  DetailOrderKey detailSortKey_ = DetailOrderKey::kFile;
+  DetailList list_;
 };
 
 }  // namespace tessik

@@ -1,5 +1,5 @@
 #pragma once
-// A row of the forum list: the entry it shows and its check box.
+// A row of the forum list: an entry's GoCommand and name, and its check box.
 
 #include <QTreeWidgetItem>
 
@@ -9,18 +9,10 @@ namespace tessik {
 
 class ForumItem final : public QTreeWidgetItem {
  public:
-  explicit ForumItem(ForumEntry entry);
+  explicit ForumItem(const ForumEntry& entry);
 
-  // The entry with the check mark as the row shows it.
-  ForumEntry Entry() const;
   bool IsChecked() const { return checkState(0) == Qt::Checked; }
   void SetChecked(bool checked) { setCheckState(0, checked ? Qt::Checked : Qt::Unchecked); }
-
-  // The ascending order of the forum list.
-  bool operator<(const QTreeWidgetItem& other) const override;
-
- private:
-  ForumEntry entry_;
 };
 
 }  // namespace tessik

@@ -3,11 +3,6 @@
 
 #include "app/main_window.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -19,8 +14,6 @@
 #include "app/app_prompts.h"
 #include "app/qt_text.h"
 #include "app/report_commands.h"
-#include "hoststore/host_folder.h"
-#include "hoststore/log_folder.h"
 #include "settings/settings_file.h"
 #include "text/codec.h"
 #include "widgets/check_list_view.h"
@@ -41,7 +34,9 @@ TForm1::TForm1(const MainWindowSetup& setup)
     : prompts_(setup.prompts),
       platform_(setup.platform),
       executableFolder_(setup.executableFolder),
-      settingsPath_(setup.settingsPath) {
+      settingsPath_(setup.settingsPath),
+      folderBrowser_(setup.prompts),
+      model_(setup.platform, folderBrowser_, this) {
   BuildWindow();
   reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, executableFolder_);
   // The fields' refusal beeps and errors show through the program's prompts.
@@ -88,32 +83,12 @@ void TForm1::Run(void (TForm1::*handler)()) {
   RunCommand(prompts_, [&] { (this->*handler)(); });
 }
 
+// The window at its stored place, then the program's start-up. Hints reach
+// the status bar through event(), as ShowHint.
 void TForm1::FormCreate() {
-  forumSortAscending_ = true;
-  forumChangeEnabled_ = false;
-  SelectLogFolderChoice(0);
-
   AppSettings settings = ReadSettings(settingsPath_);
   move(ToPixels(settings.left), ToPixels(settings.top));
-  Edit1->setText(FromCp932(settings.personal));
-
-  // Hints reach the status bar through event(), as ShowHint.
-  RunCommand(prompts_, [&] {
-    logFolder_.clear();
-    hostFolder_ = FindHostFolder(platform_);
-    StaticText1->setText(FromNative(hostFolder_));
-    if (!hostFolder_.empty()) {
-      LogFolderResult shared = ReadLogFolder(platform_, hostFolder_);
-      if (shared.globalDatMissing) EmptyForumList();
-      logFolder_ = shared.logFolder;
-    }
-    if (!logFolder_.empty()) {
-      ScanForums();
-      sharedLogFolder_ = logFolder_;
-    }
-  });
-  SetCountPanel(0, ListView1->topLevelItemCount());
-  forumChangeEnabled_ = true;
+  RunCommand(prompts_, [&] { model_.StartUp(settings); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -123,17 +98,13 @@ void TForm1::showEvent(QShowEvent* event) {
 
 // Both sort choices of the room list start on their first item.
 void TForm1::FormShow() {
-  RadioGroup1Items->button(0)->setChecked(true);
-  RadioGroup2Items->button(0)->setChecked(true);
+  RunCommand(prompts_, [&] { model_.SetRoomSort(RoomSortKey::FileName, SortDirection::kAscending); });
 }
 
 void TForm1::FormDestroy() {
   if (settingsWritten_) return;
   settingsWritten_ = true;
-  AppSettings settings;
-  settings.top = pos().y();
-  settings.left = pos().x();
-  settings.personal = ToCp932(Edit1->text());
+  AppSettings settings = model_.SettingsToWrite(pos().y(), pos().x());
   RunCommand(prompts_, [&] { WriteSettings(settingsPath_, settings); });
 }
 

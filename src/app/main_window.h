@@ -2,6 +2,7 @@
 // The main window: the choice of host folder and log folder, the forum and
 // PATIO list of the current log folder with its check marks, the conference-
 // room list of the selected forum, and the commands of the menu and buttons.
+// It shows the program's model and passes the user's acts on to it.
 
 #include <QMainWindow>
 
@@ -10,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_platform.h"
 #include "hoststore/forum_entry.h"
+#include "model/program_model.h"
+#include "model/program_view.h"
 #include "platform/services.h"
 #include "roomlogs/room_list.h"
 
@@ -25,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tessik {
 
@@ -48,7 +53,7 @@ struct MainWindowSetup {
   std::string singleInstanceName = {};
 };
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private ProgramView {
   Q_OBJECT
  public:
   // Builds the window and runs FormCreate: the settings, the host search and
@@ -62,18 +67,21 @@ class TForm1 : public QMainWindow {
   // The detail list window and the condition dialog, created after the detail window.
   void UseReportWindows(TForm3* detailList, TForm4* conditions);
 
+  // The program's state that the window shows.
+  const ProgramModel& Model() const { return model_; }
+
   // The program-wide values.
-  const std::string& HostFolder() const { return hostFolder_; }
-  const std::string& LogFolder() const { return logFolder_; }
-  const std::string& SharedLogFolder() const { return sharedLogFolder_; }
-  const std::string& CurrentForum() const { return currentForum_; }
-  bool ForumSortAscending() const { return forumSortAscending_; }
-  bool ForumChangeEnabled() const { return forumChangeEnabled_; }
+  const std::string& HostFolder() const { return model_.HostFolder(); }
+  const std::string& LogFolder() const { return model_.LogFolder(); }
+  const std::string& SharedLogFolder() const { return model_.SharedLogFolder(); }
+  const std::string& CurrentForum() const { return model_.CurrentForum(); }
+  bool ForumSortAscending() const { return model_.ForumSortAscending(); }
+  bool ForumChangeEnabled() const { return model_.ForumChangeEnabled(); }
 
   // The rows of the two lists as they are shown.
-  std::vector<ForumEntry> ForumEntries() const;
-  const std::vector<RoomLogEntry>& RoomEntries() const { return rooms_; }
-  int64_t CheckedForumCount() const { return checkedCount_; }
+  const std::vector<ForumEntry>& ForumEntries() const { return model_.Forums().Entries(); }
+  const std::vector<RoomLogEntry>& RoomEntries() const { return model_.Rooms().Rows(); }
+  int64_t CheckedForumCount() const { return model_.ShownCheckedCount(); }
 
   // The handlers; each one runs to its end, and an error that it does not
   // expect reaches the application's error handler.
@@ -120,32 +128,30 @@ class TForm1 : public QMainWindow {
   void FormDestroy();
   void ShowHint(const QString& hint);
 
-  // Host and log folder (main_window_folders.cpp).
-  std::string SelectFolder();
-  void ScanForums();
-  void SetCountPanel(int64_t checked, int64_t total);
-  int64_t CountChecked() const;
-  void EmptyForumList();
-  void SelectLogFolderChoice(int index);
+  // The host folder and the log folder as the model holds them (main_window_folders.cpp).
+  void FoldersChanged() override;
+  void CountPanelChanged() override;
+  void PersonalFolderEdited(const QString& text);
 
   // The two lists (main_window_lists.cpp).
   ForumItem* ForumAt(int row) const;
-  ForumItem* SelectedForum() const;
-  void ListView1Change();
+  // A row's check mark (the row's item) or the selection (none) changed.
+  void ListView1Change(QTreeWidgetItem* checkedItem);
   void ListView1KeyDown(int key);
   void ListView1MouseMove(const QPoint& viewportPos);
-  void SortForumList();
-  void LoadRoomList();
-  void ShowRooms(const std::string& selectedFileName);
-  void EmptyRoomList();
-  const RoomLogEntry* SelectedRoom() const;
   void ListView2Change();
   void ListView2KeyDown(int key);
   void ListView2MouseMove(const QPoint& viewportPos);
   void ListView2DblClick();
   void RadioGroup1Click();
-  void SortRooms();
   void SetListHint(QWidget* list, const QString& hint);
+  void ScrollToSelectedForum();
+  // The lists as the model holds them.
+  void ForumListChanged() override;
+  void ForumChecksChanged() override;
+  void RoomListChanged() override;
+  void ShownForumChanged() override;
+  void SelectedRoomChanged() override;
 
   // The commands (main_window_commands.cpp).
   void PlaceOverMainWindow(QWidget* window) const;
@@ -158,15 +164,8 @@ class TForm1 : public QMainWindow {
   TForm2* form2_ = nullptr;
   std::unique_ptr<ReportCommands> reports_;
   bool settingsWritten_ = false;
-
-  std::string hostFolder_;
-  std::string logFolder_;
-  std::string sharedLogFolder_;
-  std::string currentForum_;
-  bool forumSortAscending_ = true;
-  bool forumChangeEnabled_ = false;
-  int64_t checkedCount_ = 0;
-  std::vector<RoomLogEntry> rooms_;
+  PromptsFolderBrowser folderBrowser_;
+  ProgramModel model_;
 
   // Controls, named as on the form.
   QFrame* Bevel1 = nullptr;

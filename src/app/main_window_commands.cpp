@@ -10,8 +10,7 @@
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/report_commands.h"
-#include "roomlogs/detail_report.h"
-#include "roomlogs/log_analysis.h"
+#include "model/room_detail_command.h"
 
 #ifndef TESSIK_VERSION
 #define TESSIK_VERSION "0.0.0"
@@ -24,20 +23,19 @@ void TForm1::BitBtn1Click() { ShowDetailInformation(); }
 // Analyses the selected room log and shows the report in the detail window.
 // The busy cursor and the status text go away on every path.
 void TForm1::ShowDetailInformation() {
-  const RoomLogEntry* room = SelectedRoom();
-  if (currentForum_.empty() || room == nullptr || form2_ == nullptr) return;
-  ShowStatusText(QStringLiteral("ﾛｸﾞﾌｧｲﾙの詳細情報を取得中..."));
-  LogAnalysis analysis;
+  if (!Proceed(CheckRoomDetail(model_), platform_.notifier) || form2_ == nullptr) return;
+  RoomDetailInput input = RoomDetailInputOf(model_);
+  RoomDetail detail;
   try {
     BusyCursor busy;
-    analysis = AnalyseLog(platform_.files, room->Path);
+    detail = AnalyseRoomDetail(platform_.files, input,
+                               [this](const Progress& progress) { ShowStatusText(FromCp932(progress.status)); });
   } catch (...) {
     ShowStatusText({});
     throw;
   }
   PlaceOverMainWindow(form2_);
-  form2_->Fill(FromNative(analysis.FilePath), FromCp932(room->RoomName),
-               DetailReportLines(analysis, room->LastCompaction));
+  form2_->Fill(FromNative(detail.filePath), FromCp932(detail.roomName), detail.reportLines);
   form2_->exec();
   ShowStatusText({});
 }

@@ -260,6 +260,7 @@ void TForm1::ConnectHandlers() {
   onClick(Button1, &TForm1::Button1Click);
   onItem(TarvelloEXE1, &TForm1::Button1Click);
   connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { Run(&TForm1::ComboBox1Change); });
+  connect(Edit1, &QLineEdit::textChanged, this, &TForm1::PersonalFolderEdited);
   onClick(Button2, &TForm1::Button2Click);
   onClick(BitBtn1, &TForm1::BitBtn1Click);
   onItem(I1, &TForm1::BitBtn1Click);
@@ -277,8 +278,10 @@ void TForm1::ConnectHandlers() {
 
   connect(ListView1->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { RunCommand(prompts_, [&] { ListView1ColumnClick(column); }); });
-  connect(ListView1, &QTreeWidget::itemChanged, this, [this] { Run(&TForm1::ListView1Change); });
-  connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] { Run(&TForm1::ListView1Change); });
+  connect(ListView1, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* item) { RunCommand(prompts_, [&] { ListView1Change(item); }); });
+  connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
+          [this] { RunCommand(prompts_, [&] { ListView1Change(nullptr); }); });
   connect(ListView2, &QTreeWidget::itemSelectionChanged, this, [this] { Run(&TForm1::ListView2Change); });
   for (QButtonGroup* group : {RadioGroup1Items, RadioGroup2Items})
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {

@@ -1,6 +1,7 @@
 // The forum list and the conference-room list: check marks and selection,
 // the GoCommand column command, the keys, the hints under the mouse, and the
-// room list of the selected forum with its two sort choices.
+// two sort choices of the room list, passed on to the model and shown as it
+// holds them.
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include "app/app_error_handler.h"
@@ -23,84 +25,64 @@ namespace tessik {
 namespace {
 
 enum SortTypeItem { kByFileName = 0, kByCompactionDate = 1 };
-enum SortOrderItem { kAscending = 0, kDescending = 1 };
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+std::optional<size_t> SelectedRow(const QTreeWidget* list) {
+  QList<QTreeWidgetItem*> selected = list->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  int row = list->indexOfTopLevelItem(selected.front());
+  return row < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(row));
+}
+
+// The row under the mouse, if it is one of `count` rows.
+std::optional<size_t> RowAt(const QTreeWidget* list, const QPoint& viewportPos, size_t count) {
+  int row = list->indexOfTopLevelItem(list->itemAt(viewportPos));
+  if (row < 0 || static_cast<size_t>(row) >= count) return std::nullopt;
+  return static_cast<size_t>(row);
+}
 
 }  // namespace
 
 ForumItem* TForm1::ForumAt(int row) const { return static_cast<ForumItem*>(ListView1->topLevelItem(row)); }
 
-ForumItem* TForm1::SelectedForum() const {
-  QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
-  return selected.isEmpty() ? nullptr : static_cast<ForumItem*>(selected.front());
-}
-
-std::vector<ForumEntry> TForm1::ForumEntries() const {
-  std::vector<ForumEntry> entries;
-  for (int row = 0; row < ListView1->topLevelItemCount(); ++row) entries.push_back(ForumAt(row)->Entry());
-  return entries;
-}
-
-// Every change of the forum list's rows. A change of check marks changes the
-// count and only recounts; a change of selection loads the forum's rooms.
-void TForm1::ListView1Change() {
-  if (!forumChangeEnabled_) return;
-  int64_t shownChecked = checkedCount_;
-  int64_t checked = CountChecked();
-  SetCountPanel(checked, ListView1->topLevelItemCount());
-  ForumItem* forum = SelectedForum();
-  if (forum == nullptr || checked != shownChecked) return;
-  ListView1->scrollToItem(forum);
-  currentForum_ = RelativeFolder(forum->Entry());
-  LoadRoomList();
-  StaticText2->setText(FromCp932(currentForum_));
-  StaticText3->clear();
+void TForm1::ListView1Change(QTreeWidgetItem* checkedItem) {
+  if (checkedItem == nullptr) {
+    model_.SelectForum(SelectedRow(ListView1));
+    return;
+  }
+  int row = ListView1->indexOfTopLevelItem(checkedItem);
+  if (row >= 0) model_.SetForumChecked(static_cast<size_t>(row), static_cast<ForumItem*>(checkedItem)->IsChecked());
 }
 
 void TForm1::ListView1ColumnClick(int column) {
   if (column != 0) return;
-  forumSortAscending_ = !forumSortAscending_;
-  ListView1->headerItem()->setText(0,
-                                   forumSortAscending_ ? QStringLiteral("GoCommand↓") : QStringLiteral("GoCommand↑"));
-  SortForumList();
-  if (ForumItem* forum = SelectedForum()) ListView1->scrollToItem(forum);
+  model_.TurnForumOrder();
+  ScrollToSelectedForum();
 }
 
-void TForm1::SortForumList() {
-  bool enabled = forumChangeEnabled_;
-  forumChangeEnabled_ = false;
-  ListView1->sortItems(0, forumSortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
-  forumChangeEnabled_ = enabled;
+void TForm1::ScrollToSelectedForum() {
+  if (auto row = model_.Forums().Selected()) ListView1->scrollToItem(ForumAt(static_cast<int>(*row)));
 }
 
 // Insert checks every forum, Delete unchecks every one, without loading rooms.
 void TForm1::ListView1KeyDown(int key) {
-  if (key != Qt::Key_Insert && key != Qt::Key_Delete) return;
-  bool check = key == Qt::Key_Insert;
-  forumChangeEnabled_ = false;
-  for (int row = 0; row < ListView1->topLevelItemCount(); ++row) ForumAt(row)->SetChecked(check);
-  forumChangeEnabled_ = true;
-  int64_t total = ListView1->topLevelItemCount();
-  SetCountPanel(check ? total : 0, total);
+  if (key == Qt::Key_Insert || key == Qt::Key_Delete) model_.CheckAllForums(key == Qt::Key_Insert);
 }
 
 void TForm1::ListView1MouseMove(const QPoint& viewportPos) {
   QString hint = QStringLiteral("フォーラム/PATIOの一覧");
-  if (auto* forum = static_cast<ForumItem*>(ListView1->itemAt(viewportPos))) {
-    ForumEntry entry = forum->Entry();
-    hint += QLatin1Char('|') + FromCp932(Format("%-12s %s", entry.GoCommand.c_str(), entry.Name.c_str()));
-  }
+  const std::vector<ForumEntry>& forums = model_.Forums().Entries();
+  if (auto row = RowAt(ListView1, viewportPos, forums.size()))
+    hint += QLatin1Char('|') + FromCp932(ForumLine(forums[*row]));
   SetListHint(ListView1, hint);
 }
 
 void TForm1::ListView2MouseMove(const QPoint& viewportPos) {
   QString hint = QStringLiteral("会議室の一覧");
-  int row = ListView2->indexOfTopLevelItem(ListView2->itemAt(viewportPos));
-  if (row >= 0 && row < static_cast<int>(rooms_.size())) {
-    const RoomLogEntry& room = rooms_[static_cast<size_t>(row)];
-    hint += QLatin1Char('|') + FromCp932(Format("%s %s", room.FileName.c_str(), room.RoomName.c_str()));
-  }
+  const std::vector<RoomLogEntry>& rooms = model_.Rooms().Rows();
+  if (auto row = RowAt(ListView2, viewportPos, rooms.size()))
+    hint += QLatin1Char('|') + FromCp932(Format("%s %s", rooms[*row].FileName.c_str(), rooms[*row].RoomName.c_str()));
   SetListHint(ListView2, hint);
 }
 
@@ -111,83 +93,78 @@ void TForm1::SetListHint(QWidget* list, const QString& hint) {
   if (list->statusTip() != shown) ShowHint(list->statusTip());
 }
 
-void TForm1::LoadRoomList() {
-  EmptyRoomList();
-  // The rows listed before an error stay in the list.
-  struct ShowListed {
-    TForm1* form;
-    ~ShowListed() { form->ShowRooms({}); }
-  } showListed{this};
-  std::string folder = platform_.files.Resolve(logFolder_, currentForum_);
-  if (folder.empty()) return;
-  folder = AsFolder(folder);
-  AppendRoomLogFiles(platform_.files, folder, rooms_);
-  ApplyMesIndexNames(platform_.files, folder, rooms_);
-  ApplyArlistTitles(platform_.files, folder, rooms_);
-  SortRooms();
-}
-
-void TForm1::SortRooms() {
-  RoomSortKey key =
-      RadioGroup2Items->checkedId() == kByCompactionDate ? RoomSortKey::CompactionDate : RoomSortKey::FileName;
-  SortRoomList(rooms_, key,
-               RadioGroup1Items->checkedId() == kDescending ? SortDirection::kDescending : SortDirection::kAscending);
-}
-
-// The rows in their order; the row of that file name stays selected.
-void TForm1::ShowRooms(const std::string& selectedFileName) {
-  ListView2->clear();
-  QList<QTreeWidgetItem*> items;
-  QTreeWidgetItem* selected = nullptr;
-  for (const auto& room : rooms_) {
-    auto* item = new QTreeWidgetItem({FromCp932(room.FileName), FromCp932(room.RoomName),
-                                      FromCp932(room.LastCompaction), FromCp932(room.LastUpdate)});
-    if (!selectedFileName.empty() && room.FileName == selectedFileName) selected = item;
-    items.append(item);
-  }
-  ListView2->addTopLevelItems(items);
-  if (selected != nullptr) ListView2->setCurrentItem(selected);
-  ListView2Change();
-}
-
-void TForm1::EmptyRoomList() {
-  rooms_.clear();
-  ListView2->clear();
-  ListView2Change();
-}
-
-const RoomLogEntry* TForm1::SelectedRoom() const {
-  QList<QTreeWidgetItem*> selected = ListView2->selectedItems();
-  if (selected.isEmpty()) return nullptr;
-  int row = ListView2->indexOfTopLevelItem(selected.front());
-  if (row < 0 || row >= static_cast<int>(rooms_.size())) return nullptr;
-  return &rooms_[static_cast<size_t>(row)];
-}
-
-void TForm1::ListView2Change() {
-  const RoomLogEntry* room = SelectedRoom();
-  if (room == nullptr) {
-    StaticText3->clear();
-    return;
-  }
-  StaticText3->setText(FromCp932(room->RoomName));
-  ListView2->scrollToItem(ListView2->selectedItems().front());
-}
+void TForm1::ListView2Change() { model_.SelectRoom(SelectedRow(ListView2)); }
 
 void TForm1::ListView2KeyDown(int key) {
   if (IsEnterKey(key)) ShowDetailInformation();
 }
 
 void TForm1::ListView2DblClick() {
-  if (SelectedRoom() != nullptr) ShowDetailInformation();
+  if (model_.Rooms().SelectedRow() != nullptr) ShowDetailInformation();
 }
 
 // Both sort choices: the rows already listed are sorted again.
 void TForm1::RadioGroup1Click() {
-  const RoomLogEntry* room = SelectedRoom();
-  std::string selected = room != nullptr ? room->FileName : std::string();
-  SortRooms();
-  ShowRooms(selected);
+  RoomSortKey key =
+      RadioGroup2Items->checkedId() == kByCompactionDate ? RoomSortKey::CompactionDate : RoomSortKey::FileName;
+  model_.SetRoomSort(key, static_cast<SortDirection>(RadioGroup1Items->checkedId()));
+}
+
+// The rows in the model's order, its selected row selected. The list's own
+// notices of these changes are no acts of the user's.
+void TForm1::ForumListChanged() {
+  QSignalBlocker quiet(ListView1);
+  ListView1->headerItem()->setText(
+      0, model_.ForumSortAscending() ? QStringLiteral("GoCommand↓") : QStringLiteral("GoCommand↑"));
+  ListView1->clear();
+  QList<QTreeWidgetItem*> items;
+  for (const ForumEntry& entry : model_.Forums().Entries()) items.append(new ForumItem(entry));
+  ListView1->addTopLevelItems(items);
+  if (auto row = model_.Forums().Selected()) ListView1->setCurrentItem(items[static_cast<qsizetype>(*row)]);
+}
+
+void TForm1::ForumChecksChanged() {
+  QSignalBlocker quiet(ListView1);
+  const std::vector<ForumEntry>& forums = model_.Forums().Entries();
+  for (int row = 0; row < ListView1->topLevelItemCount(); ++row)
+    ForumAt(row)->SetChecked(forums[static_cast<size_t>(row)].Checked);
+}
+
+void TForm1::RoomListChanged() {
+  const ForumRooms& rooms = model_.Rooms();
+  {
+    QSignalBlocker quietType(RadioGroup2Items);
+    QSignalBlocker quietOrder(RadioGroup1Items);
+    RadioGroup2Items->button(rooms.SortKey() == RoomSortKey::CompactionDate ? kByCompactionDate : kByFileName)
+        ->setChecked(true);
+    RadioGroup1Items->button(static_cast<int>(rooms.Direction()))->setChecked(true);
+  }
+  QSignalBlocker quiet(ListView2);
+  ListView2->clear();
+  QList<QTreeWidgetItem*> items;
+  for (const auto& room : rooms.Rows())
+    items.append(new QTreeWidgetItem({FromCp932(room.FileName), FromCp932(room.RoomName),
+                                      FromCp932(room.LastCompaction), FromCp932(room.LastUpdate)}));
+  ListView2->addTopLevelItems(items);
+  if (auto row = rooms.Selected()) ListView2->setCurrentItem(items[static_cast<qsizetype>(*row)]);
+  SelectedRoomChanged();
+}
+
+// The forum whose rooms are listed, above the list; no room is selected yet.
+void TForm1::ShownForumChanged() {
+  ScrollToSelectedForum();
+  StaticText2->setText(FromCp932(model_.CurrentForum()));
+  StaticText3->clear();
+}
+
+void TForm1::SelectedRoomChanged() {
+  const RoomLogEntry* room = model_.Rooms().SelectedRow();
+  if (room == nullptr) {
+    StaticText3->clear();
+    return;
+  }
+  StaticText3->setText(FromCp932(room->RoomName));
+  ListView2->scrollToItem(ListView2->topLevelItem(static_cast<int>(*model_.Rooms().Selected())));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -11,8 +11,10 @@
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
 #include "app/status_progress.h"
-#include "reports/compaction_reports.h"
-#include "reports/detail_collection.h"
+#include "model/compaction_date_commands.h"
+#include "model/condition_fields.h"
+#include "model/detail_list_commands.h"
+#include "model/program_model.h"
 #include "reports/report_file.h"
 #include "reports/report_messages.h"
 #include "text/codec.h"
@@ -50,36 +52,25 @@ void ReportCommands::ShowStatusText(const QString& text) {
   main_.statusBar()->repaint();
 }
 
-bool ReportCommands::AnyForumChecked() const {
-  for (const auto& forum : main_.ForumEntries())
-    if (forum.Checked) return true;
-  return false;
-}
-
 void ReportCommands::SaveAs1Click() {
-  const std::string& forum = main_.CurrentForum();
-  if (forum.empty()) {
-    prompts_.ShowMessage(FromCp932(NoForumSelectedMessage()));
-    return;
-  }
+  const ProgramModel& model = main_.Model();
+  if (!Proceed(CheckRoomListReport(model), platform_.notifier)) return;
   std::string fileName;
   if (!AskReportFileName(prompts_, *SaveDialog1, executableFolder_, &main_, fileName)) return;
-  WriteReportFile(fileName, RoomListReportLines(forum, main_.RoomEntries()));
+  WriteReportFile(fileName, BuildRoomListReport(RoomListReportInputOf(model)));
 }
 
 void ReportCommands::A1Click() {
-  if (!AnyForumChecked()) {
-    prompts_.ShowMessage(FromCp932(NoForumCheckedMessage()));
-    return;
-  }
+  const ProgramModel& model = main_.Model();
+  if (!Proceed(CheckCheckedForumsReport(model), platform_.notifier)) return;
   std::string fileName;
   if (!AskReportFileName(prompts_, *SaveDialog1, executableFolder_, &main_, fileName)) return;
   try {
     BusyCursor busy;
     main_.repaint();
     StatusProgress progress(*main_.statusBar(), *ProgressBar);
-    WriteReportFile(fileName, CheckedForumsReportLines(platform_.files, main_.LogFolder(), main_.ForumEntries(),
-                                                       platform_.clock.Now(), progress.Callback()));
+    CheckedForumsReportInput input = CheckedForumsReportInputOf(model, platform_.clock.Now());
+    WriteReportFile(fileName, BuildCheckedForumsReport(platform_.files, input, progress.Callback()));
   } catch (...) {
     ShowStatusText({});
     throw;
@@ -92,51 +83,41 @@ void ReportCommands::A1Click() {
 }
 
 void ReportCommands::BitBtn3Click() {
-  static const std::string collecting = Sjis("のﾛｸﾞﾌｧｲﾙの詳細情報を取得中 ");
-  static const std::string showing = Sjis("の情報表示...");
-  const std::string forum = main_.CurrentForum();
-  if (forum.empty()) {
-    prompts_.Beep(Sound::Exclamation);
-    prompts_.ShowMessage(FromCp932(NoDisplayedForumMessage()));
-    return;
-  }
-  if (main_.RoomEntries().empty() || form3_ == nullptr) return;
+  const ProgramModel& model = main_.Model();
+  if (!Proceed(CheckForumDetails(model), platform_.notifier) || form3_ == nullptr) return;
+  ForumDetailsInput input = ForumDetailsInputOf(model);
 
-  ShowStatusText(FromCp932(forum + collecting));
+  ShowStatusText(FromCp932(ForumDetailsCollectingText(input)));
   std::vector<DetailRow> rows;
   try {
     BusyCursor busy;
     form3_->Clear();
     StatusProgress progress(*main_.statusBar(), *ProgressBar);
-    rows = CollectForumDetails(platform_.files, forum, main_.RoomEntries(), progress.Callback());
+    rows = CollectShownForumDetails(platform_.files, input, progress.Callback());
   } catch (...) {
     ShowStatusText({});
     throw;
   }
-  ShowStatusText(FromCp932(forum + showing));
+  ShowStatusText(FromCp932(ForumDetailsShowingText(input)));
 
   form3_->SetDirection(SortDirection::kAscending);
   form3_->AddRows(std::move(rows));
   CentreOver(*form3_, main_);
-  form3_->SetCaption(forum);
+  form3_->SetCaption(input.currentForum);
   form3_->exec();
   ShowStatusText({});
 }
 
 void ReportCommands::J1Click() {
-  if (!AnyForumChecked()) {
-    prompts_.ShowMessage(FromCp932(NoForumCheckedMessage()));
-    return;
-  }
+  const ProgramModel& model = main_.Model();
+  if (!Proceed(CheckDetailsByConditions(model), platform_.notifier)) return;
   if (form3_ == nullptr || form4_ == nullptr) return;
   CentreOver(*form4_, main_);
   form4_->SetFreshValues(platform_.clock.Now());
   if (form4_->exec() != QDialog::Accepted) return;
-  if (!form4_->AnyConditionChecked()) {
-    prompts_.ShowMessage(FromCp932(NoConditionMessage()));
-    return;
-  }
-  DetailConditions conditions = form4_->Conditions();
+  ConditionFields fields = form4_->Fields();
+  if (!Proceed(CheckConditionChosen(fields.AnyChecked()), platform_.notifier)) return;
+  DetailsByConditionsInput input = DetailsByConditionsInputOf(model, ReadConditions(fields));
 
   form3_->SetCaption({});
   form3_->Clear();
@@ -146,8 +127,7 @@ void ReportCommands::J1Click() {
     BusyCursor busy;
     main_.repaint();
     StatusProgress progress(*main_.statusBar(), *ProgressBar);
-    collection = CollectDetailsByConditions(platform_.files, main_.LogFolder(), main_.ForumEntries(), conditions,
-                                            progress.Callback());
+    collection = CollectCheckedForumDetails(platform_.files, input, progress.Callback());
   } catch (...) {
     ShowStatusText({});
     throw;

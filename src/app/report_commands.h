@@ -40,7 +40,6 @@ class ReportCommands {
 
  private:
   void ShowStatusText(const QString& text);
-  bool AnyForumChecked() const;
 
   TForm1& main_;
   AppPrompts& prompts_;

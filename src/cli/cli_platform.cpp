@@ -39,11 +39,9 @@ std::unique_ptr<CommandPlatform> MakeCommandPlatform(const CliOptions& options) 
     clock = std::make_unique<SystemClock>();
   std::unique_ptr<FileSystem> files;
   if (options.clusterSize) files = std::make_unique<ClusterSizeOverride>(LocalFileSystem(), *options.clusterSize);
-  // A host folder given inside a Wine prefix brings its own drives; otherwise
-  // the prefix of $WINEPREFIX, else ~/.wine.
-  std::string prefix = options.hostFolder ? WinePrefixHolding(*options.hostFolder) : std::string();
-  if (prefix.empty()) prefix = DefaultWinePrefix();
-  return std::make_unique<LocalPlatform>(prefix, std::move(clock), std::move(files));
+  // The prefix of $WINEPREFIX, else ~/.wine. A host folder given inside
+  // another prefix brings that prefix's drives along, as a browsed host does.
+  return std::make_unique<LocalPlatform>(DefaultWinePrefix(), std::move(clock), std::move(files));
 }
 
 }  // namespace tessik

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/errors.h"
 #include "reports/report_file.h"
 #include "text/codec.h"
 
@@ -17,6 +18,20 @@ void EmitLines(const CommandContext& context, const std::vector<std::string>& cp
     return;
   }
   for (const auto& line : cp932Lines) context.out << Cp932ToUtf8(line) << '\n';
+}
+
+void EmitDetailList(const CommandContext& context, DetailList& list, std::optional<DetailOrderKey> key,
+                    SortDirection direction) {
+  list.SortForShowing();
+  if (key) list.ChooseKey(*key);
+  list.SetDirection(direction);
+  EmitLines(context, list.ReportLines(context.platform.clock.Now()));
+}
+
+bool GoesAhead(const CommandCheck& check) {
+  if (check.goAhead) return true;
+  if (!check.message.text.empty()) throw Error(check.message.text);
+  return false;
 }
 
 ProgressCallback TerminalProgress() {

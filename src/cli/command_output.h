@@ -3,15 +3,28 @@
 // program saves it (Shift-JIS, CR LF); otherwise standard output in UTF-8, one
 // line a line.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command_context.h"
+#include "model/command_check.h"
+#include "model/detail_list.h"
 #include "reports/progress.h"
 
 namespace tessik {
 
 void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines);
+
+// The detail list as its window shows it once the user has picked the key
+// (file, if none) and then the direction, saved as the window saves it.
+void EmitDetailList(const CommandContext& context, DetailList& list, std::optional<DetailOrderKey> key,
+                    SortDirection direction);
+
+// True when the command goes ahead. A stop with a message is a failure with
+// that message (Error); a stop without one ends the command with nothing to
+// say.
+bool GoesAhead(const CommandCheck& check);
 
 // Progress of a long collection on standard error, only when it is a terminal.
 ProgressCallback TerminalProgress();

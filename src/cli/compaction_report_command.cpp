@@ -1,13 +1,13 @@
 // tessik-cli compaction-report (FORUM...|--all) [--descending] [-o FILE]: the
 // compaction dates of the checked forums, as "情報の一括保存" saves them.
+// --descending is the forum list after a click on its GoCommand column.
 
 #include "cli/argument_reader.h"
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
+#include "cli/store_model.h"
 #include "cli/subcommands.h"
-#include "platform/errors.h"
-#include "reports/compaction_reports.h"
-#include "reports/report_messages.h"
+#include "model/compaction_date_commands.h"
 
 namespace tessik {
 
@@ -18,14 +18,12 @@ int RunCompactionReportCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.empty() && !all) reader.Fail("フォーラムか --all を指定してください");
 
-  StoreFolders folders = FindStoreFolders(context);
-  auto forums = LoadForums(context, folders, !descending);
-  CheckForumArguments(forums, words, all);
-  bool anyChecked = false;
-  for (const auto& forum : forums) anyChecked = anyChecked || forum.Checked;
-  if (!anyChecked) throw Error(NoForumCheckedMessage());
-  EmitLines(context, CheckedForumsReportLines(context.platform.files, folders.logFolder, forums,
-                                              context.platform.clock.Now(), TerminalProgress()));
+  auto model = OpenStore(context);
+  if (descending) model->TurnForumOrder();
+  CheckForumArguments(*model, words, all);
+  if (!GoesAhead(CheckCheckedForumsReport(*model))) return 0;
+  CheckedForumsReportInput input = CheckedForumsReportInputOf(*model, context.platform.clock.Now());
+  EmitLines(context, BuildCheckedForumsReport(context.platform.files, input, TerminalProgress()));
   return 0;
 }
 

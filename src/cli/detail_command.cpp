@@ -4,13 +4,10 @@
 #include "cli/argument_reader.h"
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
+#include "cli/store_model.h"
 #include "cli/subcommands.h"
-#include "platform/errors.h"
-#include "roomlogs/detail_report.h"
-#include "roomlogs/log_analysis.h"
-#include "roomlogs/room_list.h"
+#include "model/room_detail_command.h"
 #include "text/codec.h"
-#include "text/text_compare.h"
 
 namespace tessik {
 
@@ -19,17 +16,15 @@ int RunDetailCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 2) reader.Fail("フォーラムとログファイル名を指定してください");
 
-  SelectedForum forum = SelectForum(context, words[0], RoomSortKey::FileName, SortDirection::kAscending);
-  std::string fileName = UpperAscii(Utf8ToCp932(words[1]));
-  for (const auto& room : forum.rooms) {
-    if (room.FileName != fileName) continue;
-    LogAnalysis analysis = AnalyseLog(context.platform.files, room.Path);
-    std::vector<std::string> lines = {" " + DiskNameToCp932(analysis.FilePath), " " + room.RoomName};
-    for (auto& line : DetailReportLines(analysis, room.LastCompaction)) lines.push_back(std::move(line));
-    EmitLines(context, lines);
-    return 0;
-  }
-  throw Error(Sjis("会議室ログが見つかりません: ") + forum.relativeFolder + "\\" + fileName);
+  auto model = OpenStore(context);
+  SelectForumArgument(*model, words[0]);
+  SelectRoomArgument(*model, words[1]);
+  if (!GoesAhead(CheckRoomDetail(*model))) return 0;
+  RoomDetail detail = AnalyseRoomDetail(context.platform.files, RoomDetailInputOf(*model));
+  std::vector<std::string> lines = {" " + DiskNameToCp932(detail.filePath), " " + detail.roomName};
+  for (auto& line : detail.reportLines) lines.push_back(std::move(line));
+  EmitLines(context, lines);
+  return 0;
 }
 
 }  // namespace tessik

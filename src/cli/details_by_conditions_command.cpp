@@ -9,12 +9,9 @@
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
 #include "cli/sort_arguments.h"
+#include "cli/store_model.h"
 #include "cli/subcommands.h"
-#include "platform/errors.h"
-#include "reports/detail_collection.h"
-#include "reports/detail_list_report.h"
-#include "reports/detail_sort.h"
-#include "reports/report_messages.h"
+#include "model/detail_list_commands.h"
 #include "text/text_compare.h"
 
 namespace tessik {
@@ -53,21 +50,16 @@ int RunDetailsByConditionsCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.empty() && !all) reader.Fail("フォーラムか --all を指定してください");
 
-  StoreFolders folders = FindStoreFolders(context);
-  auto forums = LoadForums(context, folders);
-  CheckForumArguments(forums, words, all);
-  bool anyChecked = false;
-  for (const auto& forum : forums) anyChecked = anyChecked || forum.Checked;
-  if (!anyChecked) throw Error(NoForumCheckedMessage());
-  if (!conditions.AnyEnabled()) throw Error(NoConditionMessage());
-
-  DetailCollection collection =
-      CollectDetailsByConditions(context.platform.files, folders.logFolder, forums, conditions, TerminalProgress());
-  SortDetailRows(collection.rows, DetailOrderKey::kFile, SortDirection::kAscending);
-  DetailOrderKey finalKey = key.value_or(DetailOrderKey::kFile);
-  if (key || direction == SortDirection::kDescending) SortDetailRows(collection.rows, finalKey, direction);
-  EmitLines(context,
-            DetailListReportLines(collection.caption, context.platform.clock.Now(), finalKey, collection.rows));
+  auto model = OpenStore(context);
+  CheckForumArguments(*model, words, all);
+  if (!GoesAhead(CheckDetailsByConditions(*model))) return 0;
+  if (!GoesAhead(CheckConditionChosen(conditions.AnyEnabled()))) return 0;
+  DetailCollection collection = CollectCheckedForumDetails(
+      context.platform.files, DetailsByConditionsInputOf(*model, conditions), TerminalProgress());
+  DetailList list;
+  list.SetCaption(collection.caption);
+  list.AddRows(std::move(collection.rows));
+  EmitDetailList(context, list, key, direction);
   return 0;
 }
 

@@ -6,10 +6,9 @@
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
 #include "cli/sort_arguments.h"
+#include "cli/store_model.h"
 #include "cli/subcommands.h"
-#include "reports/detail_collection.h"
-#include "reports/detail_list_report.h"
-#include "reports/detail_sort.h"
+#include "model/detail_list_commands.h"
 
 namespace tessik {
 
@@ -22,15 +21,15 @@ int RunDetailsCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  SelectedForum forum = SelectForum(context, words[0], roomKey, roomDirection);
-  if (forum.rooms.empty()) return 0;  // the window shows no list for a forum without logs
-
-  const std::string& caption = forum.relativeFolder;
-  auto rows = CollectForumDetails(context.platform.files, caption, forum.rooms, TerminalProgress());
-  SortDetailRows(rows, DetailOrderKey::kFile, SortDirection::kAscending);
-  DetailOrderKey finalKey = key.value_or(DetailOrderKey::kFile);
-  if (key || direction == SortDirection::kDescending) SortDetailRows(rows, finalKey, direction);
-  EmitLines(context, DetailListReportLines(caption, context.platform.clock.Now(), finalKey, rows));
+  auto model = OpenStore(context);
+  model->SetRoomSort(roomKey, roomDirection);
+  SelectForumArgument(*model, words[0]);
+  if (!GoesAhead(CheckForumDetails(*model))) return 0;
+  ForumDetailsInput input = ForumDetailsInputOf(*model);
+  DetailList list;
+  list.SetCaption(input.currentForum);
+  list.AddRows(CollectShownForumDetails(context.platform.files, input, TerminalProgress()));
+  EmitDetailList(context, list, key, direction);
   return 0;
 }
 

@@ -1,9 +1,5 @@
 #include "cli/forum_arguments.h"
 
-#include <cerrno>
-
-#include "cli/cli_options.h"
-#include "hoststore/forum_scan.h"
 #include "platform/errors.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
@@ -19,37 +15,34 @@ std::string FolderText(const std::string& utf8Word) {
 
 }  // namespace
 
-std::vector<ForumEntry> LoadForums(const CommandContext& context, const StoreFolders& folders, bool ascending) {
-  return ScanForums(context.platform.files, folders.logFolder, folders.hostFolder, ascending);
-}
-
-ForumEntry& FindForumArgument(std::vector<ForumEntry>& forums, const std::string& utf8Word) {
+size_t FindForumArgument(const ForumList& forums, const std::string& utf8Word) {
   std::string wanted = FolderText(utf8Word);
-  for (auto& forum : forums)
-    if (RelativeFolder(forum) == wanted) return forum;
-  for (auto& forum : forums)
-    if (EqualsNoCase(RelativeFolder(forum), wanted)) return forum;
+  const std::vector<ForumEntry>& entries = forums.Entries();
+  for (size_t row = 0; row < entries.size(); ++row)
+    if (RelativeFolder(entries[row]) == wanted) return row;
+  for (size_t row = 0; row < entries.size(); ++row)
+    if (EqualsNoCase(RelativeFolder(entries[row]), wanted)) return row;
   throw Error(Sjis("フォーラム／PATIOが見つかりません: ") + wanted);
 }
 
-std::string ForumFolder(const CommandContext& context, const StoreFolders& folders, const ForumEntry& forum) {
-  std::string folder = context.platform.files.Resolve(folders.logFolder, RelativeFolder(forum));
-  if (folder.empty()) ThrowFileError(ENOENT, folders.logFolder + Cp932ToUtf8(RelativeFolder(forum)));
-  return AsFolder(folder);
+void SelectForumArgument(ProgramModel& model, const std::string& utf8Word) {
+  model.SelectForum(FindForumArgument(model.Forums(), utf8Word));
 }
 
-SelectedForum SelectForum(const CommandContext& context, const std::string& utf8Word, RoomSortKey key,
-                          SortDirection direction) {
-  StoreFolders folders = FindStoreFolders(context);
-  auto forums = LoadForums(context, folders);
-  const ForumEntry& forum = FindForumArgument(forums, utf8Word);
-  return {RelativeFolder(forum),
-          BuildRoomList(context.platform.files, ForumFolder(context, folders, forum), key, direction)};
+void SelectRoomArgument(ProgramModel& model, const std::string& utf8Word) {
+  std::string fileName = UpperAscii(Utf8ToCp932(utf8Word));
+  const std::vector<RoomLogEntry>& rooms = model.Rooms().Rows();
+  for (size_t row = 0; row < rooms.size(); ++row)
+    if (rooms[row].FileName == fileName) {
+      model.SelectRoom(row);
+      return;
+    }
+  throw Error(Sjis("会議室ログが見つかりません: ") + model.CurrentForum() + "\\" + fileName);
 }
 
-void CheckForumArguments(std::vector<ForumEntry>& forums, const std::vector<std::string>& words, bool all) {
-  for (auto& forum : forums) forum.Checked = all;
-  for (const auto& word : words) FindForumArgument(forums, word).Checked = true;
+void CheckForumArguments(ProgramModel& model, const std::vector<std::string>& words, bool all) {
+  model.CheckAllForums(all);
+  for (const auto& word : words) model.SetForumChecked(FindForumArgument(model.Forums(), word), true);
 }
 
 }  // namespace tessik

@@ -1,25 +1,23 @@
 // tessik-cli forums [--descending]: the forum list of the log folder, one
-// entry a line, "%-12s %s" of GoCommand and name.
+// entry a line, "%-12s %s" of GoCommand and name. --descending is the list
+// after a click on its GoCommand column.
 
 #include "cli/command_output.h"
-#include "cli/store_folders.h"
+#include "cli/store_model.h"
 #include "cli/subcommands.h"
-#include "hoststore/forum_scan.h"
-#include "text/codec.h"
-#include "text/format.h"
 
 namespace tessik {
 
 int RunForumsCommand(const CommandContext& context) {
-  bool ascending = true;
+  bool descending = false;
   for (const auto& argument : context.arguments) {
     if (argument != "--descending") throw UsageError("forums: 知らない引数です: " + argument);
-    ascending = false;
+    descending = true;
   }
-  StoreFolders folders = FindStoreFolders(context);
-  auto entries = ScanForums(context.platform.files, folders.logFolder, folders.hostFolder, ascending);
+  auto model = OpenStore(context);
+  if (descending) model->TurnForumOrder();
   std::vector<std::string> lines;
-  for (const auto& entry : entries) lines.push_back(Format("%-12s %s", entry.GoCommand.c_str(), entry.Name.c_str()));
+  for (const auto& entry : model->Forums().Entries()) lines.push_back(ForumLine(entry));
   EmitLines(context, lines);
   return 0;
 }

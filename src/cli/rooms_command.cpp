@@ -5,8 +5,9 @@
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
 #include "cli/sort_arguments.h"
+#include "cli/store_model.h"
 #include "cli/subcommands.h"
-#include "reports/compaction_reports.h"
+#include "model/compaction_date_commands.h"
 
 namespace tessik {
 
@@ -17,8 +18,11 @@ int RunRoomsCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  SelectedForum forum = SelectForum(context, words[0], key, direction);
-  EmitLines(context, RoomListReportLines(forum.relativeFolder, forum.rooms));
+  auto model = OpenStore(context);
+  model->SetRoomSort(key, direction);
+  SelectForumArgument(*model, words[0]);
+  if (!GoesAhead(CheckRoomListReport(*model))) return 0;
+  EmitLines(context, BuildRoomListReport(RoomListReportInputOf(*model)));
   return 0;
 }
 

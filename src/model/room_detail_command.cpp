@@ -1,0 +1,27 @@
+#include "model/room_detail_command.h"
+
+#include "model/program_model.h"
+#include "roomlogs/detail_report.h"
+#include "roomlogs/log_analysis.h"
+#include "text/codec.h"
+
+namespace tessik {
+
+CommandCheck CheckRoomDetail(const ProgramModel& model) {
+  if (model.CurrentForum().empty() || model.Rooms().SelectedRow() == nullptr) return CommandCheck::Stop();
+  return CommandCheck::GoAhead();
+}
+
+RoomDetailInput RoomDetailInputOf(const ProgramModel& model) {
+  const RoomLogEntry& room = *model.Rooms().SelectedRow();
+  return {room.Path, room.RoomName, room.LastCompaction};
+}
+
+RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input, const ProgressCallback& progress) {
+  static const std::string analysing = Sjis("ﾛｸﾞﾌｧｲﾙの詳細情報を取得中...");
+  if (progress) progress({analysing, 0, 1});
+  LogAnalysis analysis = AnalyseLog(fs, input.path);
+  return {analysis.FilePath, input.roomName, DetailReportLines(analysis, input.lastCompaction)};
+}
+
+}  // namespace tessik

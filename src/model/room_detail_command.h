@@ -1,0 +1,37 @@
+#pragma once
+// The detail of the selected room log (ShowDetailInformation): which log and
+// room, the analysis of the log, and the report the detail window shows.
+
+#include <string>
+#include <vector>
+
+#include "model/command_check.h"
+#include "platform/file_system.h"
+#include "reports/progress.h"
+
+namespace tessik {
+
+class ProgramModel;
+
+struct RoomDetailInput {
+  std::string path;            // native
+  std::string roomName;        // CP932
+  std::string lastCompaction;  // as the room list shows it
+};
+
+struct RoomDetail {
+  std::string filePath;  // native
+  std::string roomName;  // CP932
+  std::vector<std::string> reportLines;
+};
+
+// Nothing to do, and nothing to say, unless a forum is shown and one of its
+// rooms is selected.
+CommandCheck CheckRoomDetail(const ProgramModel& model);
+RoomDetailInput RoomDetailInputOf(const ProgramModel& model);
+
+// Reads and analyses the log; the progress tells what is being done. Throws
+// Error when the log cannot be read or holds an invalid article date.
+RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input, const ProgressCallback& progress = {});
+
+}  // namespace tessik
