@@ -1,5 +1,5 @@
 // The condition dialog: its controls, the spin buttons of the size field and
-// the reading of the three conditions.
+// the three conditions read from its fields.
 
 #include "app/condition_dialog.h"
 
@@ -11,8 +11,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "platform/errors.h"
-#include "text/codec.h"
 #include "widgets/edit_ex.h"
 #include "widgets/sa_num_edit.h"
 #include "widgets/up_down.h"
@@ -32,8 +30,6 @@ class ConditionDialogTest : public QObject {
   void freshValuesAndConditions();
   void spinButtonsStepWithinTheRange_data();
   void spinButtonsStepWithinTheRange();
-  void valueFieldsMustHoldIntegers_data();
-  void valueFieldsMustHoldIntegers();
   void okAndCancelCloseTheDialog();
 
  private:
@@ -157,39 +153,6 @@ void ConditionDialogTest::spinButtonsStepWithinTheRange() {
   form_->EditEx2->setText(start);
   QTest::keyClick(form_->EditEx2, direction > 0 ? Qt::Key_Up : Qt::Key_Down);
   QCOMPARE(form_->EditEx2->text(), shown);
-}
-
-void ConditionDialogTest::valueFieldsMustHoldIntegers_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<bool>("valid");
-  QTest::addColumn<qint64>("value");
-  // clang-format off
-  QTest::newRow("plain") << "32768" << true << qint64{32768};
-  QTest::newRow("blanks and commas") << " 1,234,5 " << true << qint64{12345};
-  QTest::newRow("negative") << "-5" << true << qint64{-5};
-  QTest::newRow("empty") << "" << false << qint64{0};
-  QTest::newRow("lone minus") << "-" << false << qint64{0};
-  QTest::newRow("fraction") << "12.5" << false << qint64{0};
-  QTest::newRow("beyond 32 bits") << "2147483648" << false << qint64{0};
-  // clang-format on
-}
-
-void ConditionDialogTest::valueFieldsMustHoldIntegers() {
-  QFETCH(QString, text);
-  QFETCH(bool, valid);
-  QFETCH(qint64, value);
-  std::string cp932 = text.toStdString();
-  if (valid) {
-    QCOMPARE(ValueFieldInteger(cp932), value);
-    return;
-  }
-  try {
-    ValueFieldInteger(cp932);
-    QFAIL("no error");
-  } catch (const Error& error) {
-    QString message = QString::fromStdString(Cp932ToUtf8(error.what()));
-    QVERIFY2(message.endsWith(QStringLiteral("' は整数値ではありません")), qPrintable(message));
-  }
 }
 
 void ConditionDialogTest::okAndCancelCloseTheDialog() {

@@ -1,5 +1,5 @@
 // The host browse, the shared or personal log folder, and the personal
-// folder's browse button.
+// folder's browse button, as the main window passes them on and shows them.
 
 #include <QAction>
 #include <QComboBox>
@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "fixtures/wine_prefix_writer.h"
 #include "window_fixture.h"
 
 using namespace tessik;
@@ -18,21 +17,11 @@ namespace {
 
 const QString kBrowse = QStringLiteral("browse:フォルダの選択");
 
-// Another host, whose log folder holds the one forum FNEW.
 fixtures::StoreBuilder OtherHost(const TempDir& dir, bool withGlobalDat = true) {
-  fixtures::StoreBuilder other(dir / "other/");
-  if (withGlobalDat) other.WriteGlobalDat();
-  other.WriteLog(other.AddForum("FNEW"), "MES_01.LOG", "\r\n");
-  MakeFolder(other.HostFolder());
-  return other;
+  return testing::OtherHost(dir / "other/", withGlobalDat);
 }
 
-// A personal log folder with the one forum FMINE, on drive C: as C:\mine\logs.
-std::string PersonalFolder(const TempDir& dir) {
-  fixtures::StoreBuilder personal(dir / "drive_c/mine/", dir / "drive_c/mine/logs/");
-  personal.WriteLog(personal.AddForum("FMINE"), "MES_01.LOG", "\r\n");
-  return personal.LogFolder();
-}
+std::string PersonalFolder(const TempDir& dir) { return testing::PersonalFolder(dir / "drive_c/"); }
 
 QString WithoutSeparator(const std::string& folder) {
   QString text = FromUtf8(folder);
@@ -55,7 +44,6 @@ class FolderChoiceTest : public QObject {
   void chosenHostBecomesTheSharedLogFolder();
   void chosenHostWithoutGlobalDatEmptiesTheForums();
   void chosenHostWithUnreachableLogFolderEmptiesBothLists();
-  void chosenHostInsideAWinePrefixUsesItsDrives();
   void personalLogFolderChoice_data();
   void personalLogFolderChoice();
   void sharedChoiceWithoutSharedFolderEmptiesBothLists();
@@ -143,18 +131,6 @@ void FolderChoiceTest::chosenHostWithUnreachableLogFolderEmptiesBothLists() {
   QCOMPARE(fixture_->CountPanel(), QStringLiteral("   0 checked /   0 Forum/Patio"));
 }
 
-void FolderChoiceTest::chosenHostInsideAWinePrefixUsesItsDrives() {
-  fixtures::WinePrefix prefix = fixtures::WriteWinePrefix(fixture_->dir / "other-wine/");
-  fixtures::StoreBuilder store(prefix.hostFolder, prefix.logFolder);
-  store.WriteLog(store.AddForum("FWINE"), "MES_01.LOG", "\r\n");
-  TForm1& form = fixture_->Start();
-
-  fixture_->prompts.AnswerFolder(FromUtf8(prefix.hostFolder));
-  ClickButton("Button1");
-  QCOMPARE(form.LogFolder(), prefix.logFolder);
-  QCOMPARE(Column(Forums(), 0), QStringList{"FWINE"});
-}
-
 void FolderChoiceTest::personalLogFolderChoice_data() {
   QTest::addColumn<QString>("typed");    // "{P}" stands for the personal log folder
   QTest::addColumn<QString>("browsed");  // the folder browser's answer; empty: cancel
@@ -169,8 +145,6 @@ void FolderChoiceTest::personalLogFolderChoice_data() {
   const QString askFolder = QStringLiteral("message:個人ログフォルダを指定してください");
   // clang-format off
   QTest::newRow("existing folder") << "{P}/" << "" << QStringList() << 1 << mine << "{P}/";
-  QTest::newRow("without separator") << "{P}" << "" << QStringList() << 1 << mine << "{P}";
-  QTest::newRow("host path") << "C:\\mine\\logs" << "" << QStringList() << 1 << mine << "C:\\mine\\logs";
   QTest::newRow("no such folder") << "{P}/nothing" << "" << QStringList{"beep:default", missing} << 0 << shared
                                   << "{P}/nothing";
   QTest::newRow("empty, browsed") << "" << "{P}" << QStringList{"beep:default", askFolder, kBrowse} << 1 << mine

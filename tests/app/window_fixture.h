@@ -18,34 +18,11 @@
 #include "app/main_window.h"
 #include "fixtures/store_builder.h"
 #include "platform/linux_services.h"
+#include "support/sample_store.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
 namespace tessik::testing {
-
-// The registry of a machine where the host is installed, or of one where it is not.
-class HostRegistry final : public RegistryReader {
- public:
-  bool installed = true;
-  std::string ReadText(RegistryRoot root, std::string_view key, std::string_view valueName) const override;
-};
-
-// Drive C: is a native folder; paths of this machine pass unchanged.
-class DriveCFolder final : public HostPathMapper {
- public:
-  explicit DriveCFolder(std::string driveC) : driveC_(std::move(driveC)) {}
-  std::string ToNative(std::string_view hostPath) const override;
-
- private:
-  std::string driveC_;
-};
-
-// The room logs of the sample store.
-struct SampleStore {
-  std::string fxyz;    // forum FXYZ (folder "fxyz"): MES_01, MES_10, AR_00001, MES.LOG, ARLIST.DAT
-  std::string fabc;    // forum FABC: MES_01
-  std::string garden;  // PATIO "Garden": MES_01
-};
 
 class WindowFixture {
  public:

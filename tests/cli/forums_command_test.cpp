@@ -58,6 +58,23 @@ TEST_F(ForumsCommandTest, LogFolderAloneHasNoForumNames) {
             Sjis("FXY          FXY from other host\r\nFXYZ         \r\nPATIO        日記\r\n"));
 }
 
+// --descending stands for the list after a click on its GoCommand column,
+// which sorts it whether or not FLIST.DAT named the forums: PATIOs first,
+// then the forums by GoCommand, descending. The checked forums' report
+// follows that order.
+TEST_F(ForumsCommandTest, DescendingSortsWithoutForumNamesToo) {
+  ProcessResult run = Cli({"forums", "--log-folder", dir / "log", "--descending"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "PATIO        日記\nFXYZ         \nFXY          \n");
+
+  run = Cli({"compaction-report", "--all", "--log-folder", dir / "log", "--descending"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  size_t patio = run.out.find("\nPATIO\\日記\n"), fxyz = run.out.find("\nFXYZ\n"), fxy = run.out.find("\nFXY\n");
+  EXPECT_LT(patio, fxyz) << run.out;
+  EXPECT_LT(fxyz, fxy) << run.out;
+  EXPECT_NE(fxy, std::string::npos) << run.out;
+}
+
 TEST_F(ForumsCommandTest, FailuresExitWithOneAndTheProgramsMessage) {
   ProcessResult run = Cli({"forums", "--host", dir / "log"});
   EXPECT_EQ(run.status, 1);
