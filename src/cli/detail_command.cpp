@@ -4,7 +4,6 @@
 #include "cli/argument_reader.h"
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
-#include "cli/store_model.h"
 #include "cli/subcommands.h"
 #include "model/room_detail_command.h"
 #include "text/codec.h"
@@ -16,8 +15,7 @@ int RunDetailCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 2) reader.Fail("フォーラムとログファイル名を指定してください");
 
-  auto model = OpenStore(context);
-  SelectForumArgument(*model, words[0]);
+  auto model = OpenForum(context, words[0]);
   SelectRoomArgument(*model, words[1]);
   if (!GoesAhead(CheckRoomDetail(*model))) return 0;
   RoomDetail detail = AnalyseRoomDetail(context.platform.files, RoomDetailInputOf(*model));

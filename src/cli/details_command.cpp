@@ -6,7 +6,6 @@
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
 #include "cli/sort_arguments.h"
-#include "cli/store_model.h"
 #include "cli/subcommands.h"
 #include "model/detail_list_commands.h"
 
@@ -21,9 +20,7 @@ int RunDetailsCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  auto model = OpenStore(context);
-  model->SetRoomSort(roomKey, roomDirection);
-  SelectForumArgument(*model, words[0]);
+  auto model = OpenForum(context, words[0], roomKey, roomDirection);
   if (!GoesAhead(CheckForumDetails(*model))) return 0;
   ForumDetailsInput input = ForumDetailsInputOf(*model);
   DetailList list;

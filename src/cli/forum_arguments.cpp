@@ -1,5 +1,6 @@
 #include "cli/forum_arguments.h"
 
+#include "cli/store_model.h"
 #include "platform/errors.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
@@ -25,8 +26,12 @@ size_t FindForumArgument(const ForumList& forums, const std::string& utf8Word) {
   throw Error(Sjis("フォーラム／PATIOが見つかりません: ") + wanted);
 }
 
-void SelectForumArgument(ProgramModel& model, const std::string& utf8Word) {
-  model.SelectForum(FindForumArgument(model.Forums(), utf8Word));
+std::unique_ptr<ProgramModel> OpenForum(const CommandContext& context, const std::string& utf8Word, RoomSortKey key,
+                                        SortDirection direction) {
+  auto model = OpenStore(context);
+  model->SetRoomSort(key, direction);
+  model->SelectForum(FindForumArgument(model->Forums(), utf8Word));
+  return model;
 }
 
 void SelectRoomArgument(ProgramModel& model, const std::string& utf8Word) {

@@ -3,9 +3,11 @@
 // letter case, or "PATIO\NAME" ("PATIO/NAME" too), as the reports write a
 // forum's folder; a room log by its file name in any letter case.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/command_context.h"
 #include "model/program_model.h"
 
 namespace tessik {
@@ -14,9 +16,11 @@ namespace tessik {
 // there is none.
 size_t FindForumArgument(const ForumList& forums, const std::string& utf8Word);
 
-// Selects the forum a word names, as a click in the window does: its rooms
-// are listed in the model's room sort.
-void SelectForumArgument(ProgramModel& model, const std::string& utf8Word);
+// The store opened with the forum a word names selected, as a click in the
+// window selects it: its rooms listed in that sort.
+std::unique_ptr<ProgramModel> OpenForum(const CommandContext& context, const std::string& utf8Word,
+                                        RoomSortKey key = RoomSortKey::FileName,
+                                        SortDirection direction = SortDirection::kAscending);
 
 // Selects the room log of the forum shown that a word names; throws Error
 // when there is none.

@@ -5,7 +5,6 @@
 #include "cli/command_output.h"
 #include "cli/forum_arguments.h"
 #include "cli/sort_arguments.h"
-#include "cli/store_model.h"
 #include "cli/subcommands.h"
 #include "model/compaction_date_commands.h"
 
@@ -18,9 +17,7 @@ int RunRoomsCommand(const CommandContext& context) {
   auto words = reader.Positionals();
   if (words.size() != 1) reader.Fail("フォーラムを一つ指定してください");
 
-  auto model = OpenStore(context);
-  model->SetRoomSort(key, direction);
-  SelectForumArgument(*model, words[0]);
+  auto model = OpenForum(context, words[0], key, direction);
   if (!GoesAhead(CheckRoomListReport(*model))) return 0;
   EmitLines(context, BuildRoomListReport(RoomListReportInputOf(*model)));
   return 0;

@@ -3,7 +3,9 @@
 // shown ("名前を付けて保存") and the rooms of every checked forum read afresh
 // ("情報の一括保存"). Each has a quick check of the program's state, the
 // inputs its report is built from, taken once the user has named the file,
-// and the building of the report's lines from those inputs alone.
+// and the building of the report's lines from those inputs alone: it reads
+// nothing of the model and shows nothing, so it may run away from the
+// user's thread while the progress tells how far it is.
 
 #include <string>
 #include <vector>

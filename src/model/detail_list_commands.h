@@ -3,7 +3,9 @@
 // log of the forum shown ("詳細情報一括表示"), and the room logs of the
 // checked forums that meet the conditions ("詳細情報の一括表示/保存"). Each
 // has quick checks of the program's state, the inputs it works on, and the
-// collection itself, a function of those inputs alone.
+// collection itself, a function of those inputs alone: it reads nothing of
+// the model and shows nothing, so it may run away from the user's thread
+// while the progress tells how far it is.
 
 #include <string>
 #include <vector>

@@ -96,8 +96,6 @@ class ProgramModel {
   int64_t ShownCheckedCount() const { return shownChecked_; }
   std::string CountPanel() const { return CountPanelText(shownChecked_, shownTotal_); }
 
-  const Platform& GetPlatform() const { return platform_; }
-
  private:
   std::string SelectFolder();
   SharedLogFolderOutcome FindSharedLogFolder(HostSearch search);

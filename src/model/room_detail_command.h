@@ -1,6 +1,7 @@
 #pragma once
 // The detail of the selected room log (ShowDetailInformation): which log and
-// room, the analysis of the log, and the report the detail window shows.
+// room, and the analysis of the log with the report the detail window shows,
+// a function of those inputs alone.
 
 #include <string>
 #include <vector>
