@@ -16,14 +16,44 @@ namespace {
 
 using NameLookup = std::string (*)(const std::vector<std::string>&, std::string_view);
 
-std::string BulkLine(const DirEntry& log, const std::string& folder, const std::vector<std::string>& nameLines,
-                     NameLookup findName) {
-  std::string header = FindRoomHeader(JoinPath(folder, log.diskName));
-  std::string name = findName(nameLines, log.name);
-  return ReportRoomColumn(log.name, name, header) + CompactionColumn(header) + "    " + FormatYyMmDd(log.modified);
+BulkRoomEntry ReadBulkEntry(const DirEntry& log, const std::string& folder, const std::vector<std::string>& nameLines,
+                            NameLookup findName) {
+  BulkRoomEntry entry;
+  entry.fileName = log.name;
+  entry.header = FindRoomHeader(JoinPath(folder, log.diskName));
+  entry.indexName = findName(nameLines, log.name);
+  entry.modified = log.modified;
+  entry.size = log.size;
+  return entry;
+}
+
+// A section is sorted by its whole lines, as the report shows them.
+void SortSection(std::vector<BulkRoomEntry>& section) {
+  std::vector<std::pair<std::string, BulkRoomEntry>> keyed;
+  keyed.reserve(section.size());
+  for (auto& entry : section) keyed.emplace_back(entry.Line(), std::move(entry));
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return CompareNoCase(a.first, b.first) < 0; });
+  section.clear();
+  for (auto& [line, entry] : keyed) section.push_back(std::move(entry));
 }
 
 }  // namespace
+
+std::string BulkRoomEntry::Line() const {
+  return ReportRoomColumn(fileName, indexName, header) + CompactionColumn(header) + "    " + FormatYyMmDd(modified);
+}
+
+std::string BulkRoomEntry::ShownFileName() const { return UpperAscii(fileName); }
+
+std::string BulkRoomEntry::RoomName() const {
+  std::string name = BulkRoomName(indexName, header);
+  return name == " " ? std::string() : name;
+}
+
+std::string BulkRoomEntry::LastCompaction() const {
+  return header.empty() ? UnknownCompactionDate() : CompactionDateOf(header);
+}
 
 std::vector<std::string> RoomListReportLines(std::string_view currentForum, const std::vector<RoomLogEntry>& rows) {
   std::vector<std::string> lines;
@@ -35,43 +65,60 @@ std::vector<std::string> RoomListReportLines(std::string_view currentForum, cons
   return lines;
 }
 
-std::vector<std::string> CheckedForumsReportLines(const FileSystem& fs, const std::string& logFolder,
-                                                  const std::vector<ForumEntry>& forums, const DateTime& now,
-                                                  const ProgressCallback& progress) {
-  static const std::string stampTail = Sjis(" 現在 の状況 +++");
+CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::string& logFolder,
+                                             const std::vector<ForumEntry>& forums, const DateTime& now,
+                                             const ProgressCallback& progress) {
   std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
-  std::vector<std::string> lines;
-  lines.push_back("+++ " + FormatYyyyMmDdHhNnSs(now) + stampTail);
-  auto writeSection = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs,
-                          const std::vector<std::string>& nameLines, NameLookup findName) {
-    std::vector<std::string> section;
+  CheckedForumsReport report;
+  report.generated = now;
+  auto readSection = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs,
+                         const std::vector<std::string>& nameLines, NameLookup findName,
+                         std::vector<BulkRoomEntry>& into) {
+    std::vector<BulkRoomEntry> section;
     for (const auto& log : logs) {
       if (progress) {
         state.status = forum.relativeFolder + ":" + log.name;
         progress(state);
       }
-      section.push_back(BulkLine(log, forum.folder, nameLines, findName));
+      section.push_back(ReadBulkEntry(log, forum.folder, nameLines, findName));
       ++state.done;
     }
-    std::stable_sort(section.begin(), section.end(),
-                     [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; });
-    lines.insert(lines.end(), section.begin(), section.end());
+    SortSection(section);
+    into.insert(into.end(), std::make_move_iterator(section.begin()), std::make_move_iterator(section.end()));
   };
   for (const auto& forum : checked) {
+    CheckedForumRooms rooms{forum.relativeFolder, {}};
     std::vector<std::string> indexLines = ReadForumListFile(fs, forum.folder, "MES.LOG");
+    readSection(forum, forum.roomLogs, indexLines, FindIndexRoomName, rooms.logs);
+    std::vector<std::string> arlistLines = ReadForumListFile(fs, forum.folder, "ARLIST.DAT");
+    readSection(forum, forum.archives, arlistLines, FindArlistTitle, rooms.logs);
+    report.forums.push_back(std::move(rooms));
+  }
+  return report;
+}
+
+std::vector<std::string> CheckedForumsReportLines(const CheckedForumsReport& report) {
+  static const std::string stampTail = Sjis(" 現在 の状況 +++");
+  std::vector<std::string> lines;
+  lines.push_back("+++ " + FormatYyyyMmDdHhNnSs(report.generated) + stampTail);
+  for (const auto& forum : report.forums) {
     lines.emplace_back();
     lines.push_back(forum.relativeFolder);
     lines.push_back(CompactionHeadingLine());
-    writeSection(forum, forum.roomLogs, indexLines, FindIndexRoomName);
-    std::vector<std::string> arlistLines = ReadForumListFile(fs, forum.folder, "ARLIST.DAT");
-    writeSection(forum, forum.archives, arlistLines, FindArlistTitle);
+    for (const auto& log : forum.logs) lines.push_back(log.Line());
   }
   lines.emplace_back();
   lines.push_back(" -- end -- ");
   return lines;
+}
+
+std::vector<std::string> CheckedForumsReportLines(const FileSystem& fs, const std::string& logFolder,
+                                                  const std::vector<ForumEntry>& forums, const DateTime& now,
+                                                  const ProgressCallback& progress) {
+  return CheckedForumsReportLines(CollectCheckedForumRooms(fs, logFolder, forums, now, progress));
 }
 
 }  // namespace tessik

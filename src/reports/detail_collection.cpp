@@ -57,6 +57,8 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
     RetainedMeasure measure = MeasureRetained(room.Path);
     row.RetainedBytes = measure.retainedBytes;
     row.Irregular = measure.irregular;
+    row.Forum = currentForum;
+    row.Path = room.Path;
     rows.push_back(std::move(row));
     ++state.done;
   }
@@ -96,11 +98,14 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
       row.RetainedBytes = measure.retainedBytes;
       row.ClusterSize = clusterSize;
       row.Irregular = measure.irregular;
+      row.Forum = forum.relativeFolder;
+      row.Path = path;
       result.rows.push_back(std::move(row));
     }
   };
   for (const auto& forum : checked) {
     result.caption += forum.relativeFolder + " ";
+    result.forums.push_back(forum.relativeFolder);
     int64_t clusterSize = ClusterSizeOf(fs, forum.folder);
     collect(forum, forum.roomLogs, ReadForumListFile(fs, forum.folder, "MES.LOG"), FindIndexRoomName, clusterSize);
     collect(forum, forum.archives, ReadForumListFile(fs, forum.folder, "ARLIST.DAT"), FindArlistTitle, clusterSize);

@@ -44,7 +44,8 @@ struct DetailConditions {
 };
 
 struct DetailCollection {
-  std::string caption;  // every checked forum's folder, each followed by a blank
+  std::string caption;              // every checked forum's folder, each followed by a blank
+  std::vector<std::string> forums;  // the same folders, one by one
   std::vector<DetailRow> rows;
 };
 

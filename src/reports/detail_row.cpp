@@ -18,8 +18,22 @@ std::string DetailRow::Gain() const { return FormatGain(FileSize, RetainedBytes,
 int64_t DetailRow::GainKilobytes() const { return GainKilobytesOf(FileSize, RetainedBytes); }
 
 int64_t DetailRow::GainClusters() const {
-  int64_t cluster = ClusterSizeOrDefault(ClusterSize);
+  int64_t cluster = EffectiveClusterSize();
   return FileSize / cluster - RetainedBytes / cluster;
+}
+
+int64_t DetailRow::EffectiveClusterSize() const { return ClusterSizeOrDefault(ClusterSize); }
+
+int64_t DetailRow::FreedBytes() const {
+  int64_t clusters = GainClusters();
+  return clusters > 0 ? clusters * EffectiveClusterSize() : 0;
+}
+
+std::string DetailRow::FileName() const {
+  if (!Forum.empty() && FileLabel.size() > Forum.size() && FileLabel.starts_with(Forum) &&
+      FileLabel[Forum.size()] == ' ')
+    return FileLabel.substr(Forum.size() + 1);
+  return FileLabel;
 }
 
 int64_t DetailRow::UpdateStampKey() const {

@@ -25,17 +25,26 @@ struct DetailRow {
   int64_t RetainedBytes = 0;  // bytes the log would keep after a compaction
   int64_t ClusterSize = 0;    // bytes of one allocation unit of its disk
   bool Irregular = false;     // articles out of order or exactly duplicated
+  std::string Forum{};        // the forum's relative folder (CP932): the label's folder
+  std::string Path{};         // native path of the log
 
   // The columns as shown and written.
   std::string UpdateStamp() const;
   std::string FileSizeText() const { return std::to_string(FileSize); }
   std::string Gain() const;  // "0", "<k>KB" or "*<k>KB"
+  // The log's file name: the label without the forum folder in front.
+  std::string FileName() const;
 
   // What the gain column stands for: the bytes a compaction frees, the KB
   // figure of the column (0 for "0"), and the whole clusters freed.
   int64_t GainBytes() const { return FileSize - RetainedBytes; }
   int64_t GainKilobytes() const;
   int64_t GainClusters() const;
+  // The cluster size the figures use: 32768 when the disk did not tell.
+  int64_t EffectiveClusterSize() const;
+  // The disk space a compaction gives back: the whole clusters freed times
+  // the cluster size, 0 when no cluster would be freed.
+  int64_t FreedBytes() const;
   // The update stamp as a number that orders like the stamp's text with its
   // century put in front: only what the stamp shows counts.
   int64_t UpdateStampKey() const;

@@ -28,6 +28,10 @@ void WriteReportFile(const std::string& nativePath, const std::vector<std::strin
     bytes += line;
     bytes += "\r\n";
   }
+  WriteFileBytes(nativePath, bytes);
+}
+
+void WriteFileBytes(const std::string& nativePath, const std::string& bytes) {
   int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) ThrowFileError(errno, nativePath);
   try {

@@ -12,4 +12,7 @@ namespace tessik {
 // created or written.
 void WriteReportFile(const std::string& nativePath, const std::vector<std::string>& cp932Lines);
 
+// The same for bytes written as they are (an export in UTF-8, a picture).
+void WriteFileBytes(const std::string& nativePath, const std::string& bytes);
+
 }  // namespace tessik
