@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev liblnk-dev libbfio-dev
+  qt6-base-dev qt6-svg-dev liblnk-dev libbfio-dev
+  nlohmann-json3-dev libcsv-dev librsvg2-bin
   fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth
 )
