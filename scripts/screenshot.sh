@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the windows on the demo store, taken under a virtual X display:
 # build/screenshots/main-window.png, detail-window.png, detail-list-window.png,
-# detail-list-hint.png and condition-dialog.png.
+# detail-list-hint.png, condition-dialog.png, map-window.png and
+# map-window-tip.png; and map.svg, the map as the core writes it without Qt,
+# with map-svg.png, that file drawn by rsvg-convert.
 # Usage: scripts/screenshot.sh [FORUM-ROW]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,4 +25,6 @@ out="$build/screenshots"
 mkdir -p "$out"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
   "$build/bin/tessik-screenshot" "$demo/host" "$out" "${1:-0}"
-echo "Saved $out/main-window.png, detail-window.png, detail-list-window.png, detail-list-hint.png and condition-dialog.png"
+rsvg-convert -o "$out/map-svg.png" "$out/map.svg"
+echo "Saved $out/main-window.png, detail-window.png, detail-list-window.png, detail-list-hint.png,"
+echo "condition-dialog.png, map-window.png, map-window-tip.png, map.svg and map-svg.png"

@@ -23,9 +23,12 @@
 #include "app/place_widget.h"
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
+#include "app/space_map_window.h"
+#include "exports/detail_exports.h"
 #include "reports/detail_sort.h"
 #include "reports/report_file.h"
 #include "text/codec.h"
+#include "text/text_compare.h"
 #include "widgets/row_hint.h"
 #include "widgets/text_open_dialog.h"
 
@@ -35,6 +38,7 @@ namespace {
 constexpr int kClientWidth = 610;
 constexpr int kClientHeight = 341;
 constexpr int kComboItemHeight = 16;
+constexpr int kCsvFileType = 5;
 
 struct ListColumn {
   const char16_t* title;
@@ -133,9 +137,17 @@ void TForm3::BuildWindow() {
 
   TextSaveDialog1 = new TTextSaveDialog(this);
   TextSaveDialog1->setObjectName(QStringLiteral("TextSaveDialog1"));
-  static const std::string filter =
-      Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.txt|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*");
+  static const std::string filter = Sjis(
+      "ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.txt|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*|"
+      "CSVﾌｧｲﾙ(*.CSV)|*.CSV");
   SetUpReportSaveDialog(*TextSaveDialog1, filter);
+
+  // The map button in the gap beside the sort choice, its caption on two lines.
+  BitBtn3 = Place(new QPushButton(QStringLiteral("マップ\n(&M)"), this), QStringLiteral("BitBtn3"), {404, 304, 34, 33},
+                  QStringLiteral("ｺﾝﾊﾟｸﾄ化で解放される容量のマップ"));
+  QFont small = font();
+  small.setPixelSize(10);
+  BitBtn3->setFont(small);
 
   connect(ListView1->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { RunCommand(prompts_, [&] { ListView1ColumnClick(column); }); });
@@ -146,10 +158,12 @@ void TForm3::BuildWindow() {
           [this](int index) { RunCommand(prompts_, [&] { ComboBox1Change(index); }); });
   connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { RunCommand(prompts_, [&] { BitBtn3Click(); }); });
 
   setTabOrder(ListView1, RadioGroup1Items->button(0));
   setTabOrder(RadioGroup1Items->button(0), ComboBox1);
-  setTabOrder(ComboBox1, BitBtn2);
+  setTabOrder(ComboBox1, BitBtn3);
+  setTabOrder(BitBtn3, BitBtn2);
   setTabOrder(BitBtn2, BitBtn1);
 }
 
@@ -196,6 +210,7 @@ void TForm3::showEvent(QShowEvent* event) {
 
 void TForm3::hideEvent(QHideEvent* event) {
   RowHint->hide();
+  if (MapForm != nullptr) MapForm->hide();
   QDialog::hideEvent(event);
 }
 
@@ -228,11 +243,44 @@ void TForm3::BitBtn2Click() {
   RunCommand(prompts_, [&] { WriteDetailReport(); });
 }
 
-// The list as shown, with its caption, the time and the sort order on top.
+// The list as shown, with its caption, the time and the sort order on top;
+// or, for the CSV type or a name ending ".csv", the rows as a CSV table.
 void TForm3::WriteDetailReport() {
   std::string fileName;
   if (!AskReportFileName(prompts_, *TextSaveDialog1, executableFolder_, this, fileName)) return;
-  WriteReportFile(fileName, list_.ReportLines(clock_.Now()));
+  const bool csv =
+      TextSaveDialog1->FilterIndex() == kCsvFileType ||
+      (fileName.size() >= 4 && EqualsNoCase(std::string_view(fileName).substr(fileName.size() - 4), ".csv"));
+  if (csv)
+    WriteFileBytes(fileName, DetailCsv(list_.Rows()));
+  else
+    WriteReportFile(fileName, list_.ReportLines(clock_.Now()));
+}
+
+void TForm3::BitBtn3Click() {
+  if (MapForm == nullptr) {
+    MapForm = new TSpaceMapForm(prompts_, clock_, executableFolder_, this);
+    MapForm->OnSelectLog = [this](const DetailRow& log) { SelectLog(log); };
+    MapForm->OnOpenLog = [this](const DetailRow& log) {
+      if (OnShowLogDetail) OnShowLogDetail(log);
+    };
+  }
+  MapForm->ShowRows(list_.Rows(), list_.Caption());
+  MapForm->show();
+  MapForm->raise();
+  MapForm->activateWindow();
+}
+
+void TForm3::SelectLog(const DetailRow& log) {
+  const std::vector<DetailRow>& rows = list_.Rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].Path != log.Path || rows[i].FileLabel != log.FileLabel) continue;
+    QTreeWidgetItem* item = ListView1->topLevelItem(static_cast<int>(i));
+    if (item == nullptr) return;
+    ListView1->setCurrentItem(item);
+    ListView1->scrollToItem(item);
+    return;
+  }
 }
 
 // Changes made by the program are no choices of the user's: the controls

@@ -6,6 +6,7 @@
 // user's acts on to it.
 
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace tessik {
 
 class AppPrompts;
 class THintWindow;
+class TSpaceMapForm;
 class TTextSaveDialog;
 
 // What the report windows run on.
@@ -64,6 +66,13 @@ class TForm3 : public QDialog {
   void BitBtn2Click();
   void ListView1MouseMove(const QPoint& viewportPos, const QPoint& globalPos);
   void FormMouseMove();
+  // "マップ(&M)": the map of the rows shown, in a window of its own.
+  void BitBtn3Click();
+
+  // Selects the row of a log (the same path and label) and brings it into view.
+  void SelectLog(const DetailRow& log);
+  // Opens the detail window of a log; set by the main window.
+  std::function<void(const DetailRow&)> OnShowLogDetail;
 
   // Controls, named as on the form.
   QTreeWidget* ListView1 = nullptr;
@@ -73,7 +82,9 @@ class TForm3 : public QDialog {
   QComboBox* ComboBox1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
   TTextSaveDialog* TextSaveDialog1 = nullptr;
+  TSpaceMapForm* MapForm = nullptr;
   THintWindow* RowHint = nullptr;
 
  protected:

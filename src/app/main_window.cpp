@@ -12,6 +12,7 @@
 
 #include "app/app_error_handler.h"
 #include "app/app_prompts.h"
+#include "app/detail_list_window.h"
 #include "app/qt_text.h"
 #include "app/report_commands.h"
 #include "settings/settings_file.h"
@@ -61,7 +62,14 @@ TForm1::~TForm1() {
   SetWidgetErrorReport({});
 }
 
-void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) { reports_->UseWindows(detailList, conditions); }
+void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) {
+  reports_->UseWindows(detailList, conditions);
+  // The space map opens a log's detail window from the list.
+  if (detailList != nullptr)
+    detailList->OnShowLogDetail = [this](const DetailRow& log) {
+      ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction});
+    };
+}
 
 void TForm1::SaveAs1Click() {
   RunCommand(prompts_, [&] { reports_->SaveAs1Click(); });

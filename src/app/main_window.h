@@ -15,6 +15,7 @@
 #include "hoststore/forum_entry.h"
 #include "model/program_model.h"
 #include "model/program_view.h"
+#include "model/room_detail_command.h"
 #include "platform/services.h"
 #include "roomlogs/room_list.h"
 
@@ -97,6 +98,9 @@ class TForm1 : public QMainWindow, private ProgramView {
 
   // The analysis of the selected room log, shown in the detail window.
   void ShowDetailInformation();
+  // The same for any log, shown with its room name and last compaction as a
+  // list shows them: the space map's double click.
+  void ShowDetailInformationOf(const RoomDetailInput& log);
 
  protected:
   bool event(QEvent* event) override;

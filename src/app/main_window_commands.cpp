@@ -23,8 +23,12 @@ void TForm1::BitBtn1Click() { ShowDetailInformation(); }
 // Analyses the selected room log and shows the report in the detail window.
 // The busy cursor and the status text go away on every path.
 void TForm1::ShowDetailInformation() {
-  if (!Proceed(CheckRoomDetail(model_), platform_.notifier) || form2_ == nullptr) return;
-  RoomDetailInput input = RoomDetailInputOf(model_);
+  if (!Proceed(CheckRoomDetail(model_), platform_.notifier)) return;
+  ShowDetailInformationOf(RoomDetailInputOf(model_));
+}
+
+void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
+  if (form2_ == nullptr || input.path.empty()) return;
   RoomDetail detail;
   try {
     BusyCursor busy;

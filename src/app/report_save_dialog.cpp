@@ -24,6 +24,7 @@ void SaveDialog1TypeChange(TTextSaveDialog& dialog) {
     case 1: dialog.SetDefaultExt("TXT"); break;
     case 2: dialog.SetDefaultExt("LST"); break;
     case 3: dialog.SetDefaultExt("LOG"); break;
+    case 5: dialog.SetDefaultExt("CSV"); break;
     default: dialog.SetDefaultExt(""); break;
   }
 }

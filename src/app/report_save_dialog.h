@@ -16,7 +16,8 @@ class TTextSaveDialog;
 // off, Preview on, and SaveDialog1TypeChange on every change of type.
 void SetUpReportSaveDialog(TTextSaveDialog& dialog, const std::string& filter);
 
-// Type 1 gives "TXT", 2 "LST", 3 "LOG", any other no default extension.
+// Type 1 gives "TXT", 2 "LST", 3 "LOG", 5 (the detail list's CSV type)
+// "CSV", any other no default extension.
 void SaveDialog1TypeChange(TTextSaveDialog& dialog);
 
 // The folder a save dialog opens in: the folder of its last file, else the

@@ -328,7 +328,9 @@ void DetailListWindowTest::savedReportIsTheEngineReportOfTheShownOrder() {
   const SaveDialogRun& run = dialogs.Runs()[0];
   QCOMPARE(run.dialogName, std::string("TextSaveDialog1"));
   QCOMPARE(run.defaultExt, std::string("TXT"));
-  QCOMPARE(run.filter, Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.txt|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*"));
+  // The four text types as the form has them, then the CSV type.
+  QCOMPARE(run.filter, Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.txt|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*|"
+                            "CSVﾌｧｲﾙ(*.CSV)|*.CSV"));
   QVERIFY(!run.autoExtChange);
   QVERIFY(run.preview);
 }
@@ -373,6 +375,7 @@ void DetailListWindowTest::fileTypeSetsTheDefaultExtension_data() {
   QTest::newRow("list") << 2 << "LST";
   QTest::newRow("log") << 3 << "LOG";
   QTest::newRow("all files") << 4 << "";
+  QTest::newRow("csv") << 5 << "CSV";
   // clang-format on
 }
 

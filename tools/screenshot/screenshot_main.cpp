@@ -4,18 +4,23 @@
 // the detail window of that room as OUT/detail-window.png; the forum's detail
 // list as OUT/detail-list-window.png, and the screen around it with the
 // floating row hint as OUT/detail-list-hint.png; with that forum checked, the
-// condition dialog as OUT/condition-dialog.png. The prompts are answered from
-// a script, so no box stops it.
+// condition dialog as OUT/condition-dialog.png. Then, with every forum
+// checked, the detail list of all their logs is mapped: the map window as
+// OUT/map-window.png, the screen around it with the tip of its biggest log as
+// OUT/map-window-tip.png, and the same rows as the core writes them without
+// Qt as OUT/map.svg. The prompts are answered from a script, so no box stops it.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <functional>
 
 #include "app/app_platform.h"
 #include "app/condition_dialog.h"
@@ -23,8 +28,13 @@
 #include "app/detail_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "app/space_map_view.h"
+#include "app/space_map_window.h"
 #include "platform/file_system.h"
+#include "reports/report_file.h"
+#include "spacemap/space_map_svg.h"
 #include "support/scripted_prompts.h"
+#include "widgets/sa_num_edit.h"
 
 namespace {
 
@@ -47,6 +57,27 @@ void PointAtRow(tessik::TForm3& list) {
   QMouseEvent move(QEvent::MouseMove, at, rows->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(rows->viewport(), &move);
+}
+
+// Runs `then` once `window` is on screen: a collection may process events
+// before its window opens.
+void WhenVisible(QWidget& window, std::function<void()> then) {
+  QTimer::singleShot(300, &window, [&window, then] {
+    if (window.isVisible())
+      then();
+    else
+      WhenVisible(window, then);
+  });
+}
+
+// The tip of the log at the middle of the map's biggest rectangle.
+void PointAtBiggestLog(tessik::TSpaceMapView& view) {
+  const auto& forums = view.Page().layout.forums;
+  if (forums.empty() || forums[0].logs.empty()) return;
+  const tessik::MapRect& r = forums[0].logs[0].rect;
+  QPoint at(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
+  QHelpEvent help(QEvent::ToolTip, at, view.mapToGlobal(at));
+  QApplication::sendEvent(&view, &help);
 }
 
 }  // namespace
@@ -110,6 +141,37 @@ int main(int argc, char** argv) {
     form4.CheckBox3->setChecked(true);
     saved = Save(form4.grab(), out.absoluteFilePath(QStringLiteral("condition-dialog.png"))) && saved;
     form4.reject();
+  });
+  form1.findChild<QAction*>(QStringLiteral("J1"))->trigger();
+
+  // Every forum checked; the conditions let every log with any gain pass.
+  for (int i = 0; i < forums->topLevelItemCount(); ++i) forums->topLevelItem(i)->setCheckState(0, Qt::Checked);
+  Settle();
+  QTimer::singleShot(300, &form4, [&] {
+    form4.CheckBox1->setChecked(true);
+    form4.CheckBox2->setChecked(false);
+    form4.CheckBox3->setChecked(false);
+    form4.EditEX1->SetText("0");
+    WhenVisible(form3, [&] {
+      form3.BitBtn3Click();
+      tessik::TSpaceMapForm& map = *form3.MapForm;
+      map.move(20, 20);
+      Settle();
+      QTimer::singleShot(300, &map, [&] {
+        saved = Save(map.grab(), out.absoluteFilePath(QStringLiteral("map-window.png"))) && saved;
+        PointAtBiggestLog(*map.MapView);
+        QTimer::singleShot(300, &map, [&] {
+          QRect around = map.frameGeometry().adjusted(-10, -10, 10, 10);
+          QPixmap screen = map.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+          saved = Save(screen, out.absoluteFilePath(QStringLiteral("map-window-tip.png"))) && saved;
+          tessik::WriteFileBytes(tessik::ToNative(out.absoluteFilePath(QStringLiteral("map.svg"))),
+                                 tessik::SpaceMapSvg(form3.Rows(), 900, 600, platform.Get().clock.Now()));
+          map.close();
+          form3.reject();
+        });
+      });
+    });
+    form4.accept();
   });
   form1.findChild<QAction*>(QStringLiteral("J1"))->trigger();
 
