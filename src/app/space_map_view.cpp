@@ -118,13 +118,15 @@ void TSpaceMapView::mouseDoubleClickEvent(QMouseEvent* event) {
   QWidget::mouseDoubleClickEvent(event);
 }
 
+// A size changed while hidden reaches the widget without a resize event.
 void TSpaceMapView::paintEvent(QPaintEvent*) {
+  if (page_.width != width() || page_.height != height()) LayOut();
   QPainter painter(this);
   PaintPage(painter, page_);
 }
 
 void TSpaceMapView::Render(QPainter& painter, const QSize& size) const {
-  if (size == this->size())
+  if (size.width() == page_.width && size.height() == page_.height)
     PaintPage(painter, page_);
   else
     PaintPage(painter, PlanSpaceMapPage(rows_, size.width(), size.height(), now_));
