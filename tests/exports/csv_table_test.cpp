@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "csv_reader.h"
+#include "support/csv_reader.h"
 
 namespace tessik {
 namespace {

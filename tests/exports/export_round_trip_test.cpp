@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "csv_reader.h"
 #include "exports/detail_exports.h"
 #include "exports/room_exports.h"
 #include "fixtures/demo_store.h"
@@ -16,65 +15,24 @@
 #include "reports/detail_collection.h"
 #include "reports/detail_list_report.h"
 #include "reports/detail_sort.h"
+#include "support/csv_reader.h"
+#include "support/report_columns.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
-#include "text/text_compare.h"
 
 namespace tessik {
 namespace {
 
 using Json = nlohmann::json;
 using testing::CsvRecords;
+using testing::DetailLine;
+using testing::ShownDate;
+using testing::ShownGain;
+using testing::ShownStamp;
+using testing::Trimmed;
+using testing::WithoutPatio;
 
 const DateTime kNow = MakeDateTime(2007, 3, 4, 5, 6, 7);
-
-std::string Trimmed(std::string_view text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
-// "1997-01-23" as the reports write it, "97/01/23"; empty as "(不明)".
-std::string ShownDate(const std::string& iso) {
-  if (iso.empty()) return Sjis("(不明)");
-  return iso.substr(2, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(8, 2);
-}
-
-// "2001-02-03T04:05:06" as "yy/mm/dd hh:nn:ss" or "yy-mm-dd hh:nn".
-std::string ShownStamp(const std::string& iso, UpdateStampForm form) {
-  std::string yy = iso.substr(2, 2), mm = iso.substr(5, 2), dd = iso.substr(8, 2);
-  if (form == UpdateStampForm::kDashesToTheMinute) return yy + "-" + mm + "-" + dd + " " + iso.substr(11, 5);
-  return yy + "/" + mm + "/" + dd + " " + iso.substr(11, 8);
-}
-
-// The predicted gain column from the exported figures.
-std::string ShownGain(int64_t gainBytes, int64_t gainClusters) {
-  if (gainBytes == 0) return "0";
-  return (gainClusters != 0 ? "*" : "") + std::to_string(gainBytes / 1024 + 1) + "KB";
-}
-
-// The columns of a detail report line, read from its right end.
-struct DetailLine {
-  std::string label, room, compaction, stamp;
-  int64_t size = 0;
-  std::string gain;
-};
-
-DetailLine ParseDetailLine(const std::string& line, size_t stampLength) {
-  DetailLine parsed;
-  parsed.gain = Trimmed(line.substr(line.size() - 6));
-  while (!parsed.gain.empty() && parsed.gain.front() == ' ') parsed.gain.erase(0, 1);
-  parsed.size = std::stoll(line.substr(line.size() - 14, 8));
-  std::string front = line.substr(0, line.size() - 14);
-  parsed.stamp = front.substr(front.size() - 1 - stampLength, stampLength);
-  parsed.compaction = Trimmed(front.substr(front.size() - 2 - stampLength - 8, 8));
-  parsed.label = Trimmed(line.substr(0, 21));
-  parsed.room = Trimmed(line.substr(22, 41));
-  return parsed;
-}
-
-std::string WithoutPatio(const std::string& forum) {
-  return forum.size() >= 6 && EqualsNoCase(forum.substr(0, 6), "PATIO\\") ? forum.substr(6) : forum;
-}
 
 class ExportRoundTrip : public ::testing::Test {
  protected:
@@ -116,7 +74,7 @@ class ExportRoundTrip : public ::testing::Test {
     const size_t stampLength = form == UpdateStampForm::kDashesToTheMinute ? 14 : 17;
     for (size_t i = 0; i < rows.size(); ++i) {
       SCOPED_TRACE(rows[i].FileLabel);
-      DetailLine line = ParseDetailLine(lines[i + 2], stampLength);
+      DetailLine line = testing::ParseDetailLine(lines[i + 2], stampLength);
       const auto& csv = records[i + 1];
       const Json& log = json["logs"][i];
       // The CSV and the JSON say the same.

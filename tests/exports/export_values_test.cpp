@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "csv_reader.h"
 #include "exports/detail_exports.h"
+#include "support/csv_reader.h"
 #include "text/codec.h"
 
 namespace tessik {

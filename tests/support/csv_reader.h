@@ -1,6 +1,6 @@
 #pragma once
 // Reads a CSV file back with libcsv in its strict mode, blanks kept, for the
-// tests of the exports.
+// tests of the exports and of tessik-cli.
 
 #include <string>
 #include <vector>
