@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/cli_platform.h"
+#include "cli/output_form.h"
 #include "cli/subcommands.h"
 #include "platform/errors.h"
 #include "text/codec.h"
@@ -38,6 +39,7 @@ std::string UsageText() {
     std::string line = "  " + std::string(subcommand.name) + " " + std::string(subcommand.synopsis);
     text += line + "\n      " + std::string(subcommand.summary) + "\n";
   }
+  text += "\n" + OutputFormUsage();
   text +=
       "\n"
       "オプション (どこに置いてもかまいません):\n"

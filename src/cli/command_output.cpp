@@ -20,12 +20,12 @@ void EmitLines(const CommandContext& context, const std::vector<std::string>& cp
   for (const auto& line : cp932Lines) context.out << Cp932ToUtf8(line) << '\n';
 }
 
-void EmitDetailList(const CommandContext& context, DetailList& list, std::optional<DetailOrderKey> key,
-                    SortDirection direction) {
-  list.SortForShowing();
-  if (key) list.ChooseKey(*key);
-  list.SetDirection(direction);
-  EmitLines(context, list.ReportLines(context.platform.clock.Now()));
+void EmitBytes(const CommandContext& context, const std::string& bytes) {
+  if (context.options.outputPath) {
+    WriteFileBytes(*context.options.outputPath, bytes);
+    return;
+  }
+  context.out << bytes;
 }
 
 bool GoesAhead(const CommandCheck& check) {

@@ -1,25 +1,20 @@
 #pragma once
 // Where a subcommand's lines go: with -o FILE, the file exactly as the window
 // program saves it (Shift-JIS, CR LF); otherwise standard output in UTF-8, one
-// line a line.
+// line a line. An export (CSV, JSON, SVG) goes there byte for byte.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command_context.h"
 #include "model/command_check.h"
-#include "model/detail_list.h"
 #include "reports/progress.h"
 
 namespace tessik {
 
 void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines);
-
-// The detail list as its window shows it once the user has picked the key
-// (file, if none) and then the direction, saved as the window saves it.
-void EmitDetailList(const CommandContext& context, DetailList& list, std::optional<DetailOrderKey> key,
-                    SortDirection direction);
+// Bytes that are already in their final form, written as they are.
+void EmitBytes(const CommandContext& context, const std::string& bytes);
 
 // True when the command goes ahead. A stop with a message is a failure with
 // that message (Error); a stop without one ends the command with nothing to

@@ -1,13 +1,16 @@
 // tessik-cli details-by-conditions (FORUM...|--all) [--min-gain BYTES]
 // [--updated-since yyyy/mm/dd] [--min-size-kb KB] [--sort KEY] [--descending]
-// [-o FILE]: the detail list of every room log of the checked forums that
-// meets the conditions.
+// [--format text|csv|json|svg [--size WxH]] [-o FILE]: the detail list of
+// every room log of the checked forums that meets the conditions, saved as
+// the detail list window saves it, exported, or drawn as the space map.
 
 #include <limits>
 
 #include "cli/argument_reader.h"
 #include "cli/command_output.h"
+#include "cli/formatted_reports.h"
 #include "cli/forum_arguments.h"
+#include "cli/output_form.h"
 #include "cli/sort_arguments.h"
 #include "cli/store_model.h"
 #include "cli/subcommands.h"
@@ -47,6 +50,7 @@ int RunDetailsByConditionsCommand(const CommandContext& context) {
   }
   std::optional<DetailOrderKey> key = ReadDetailSortKey(reader);
   SortDirection direction = ReadDirection(reader, "--descending");
+  OutputForm output = ReadOutputForm(reader, SpaceMapOffer::kSpaceMap);
   auto words = reader.Positionals();
   if (words.empty() && !all) reader.Fail("フォーラムか --all を指定してください");
 
@@ -59,7 +63,8 @@ int RunDetailsByConditionsCommand(const CommandContext& context) {
   DetailList list;
   list.SetCaption(collection.caption);
   list.AddRows(std::move(collection.rows));
-  EmitDetailList(context, list, key, direction);
+  OrderAsShown(list, key, direction);
+  EmitDetailList(context, list, collection.forums, output);
   return 0;
 }
 
