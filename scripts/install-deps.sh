@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev libcsv-dev librsvg2-bin
   fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth
+  librsvg2-bin desktop-file-utils appstream groff-base bash-completion
+  dpkg-dev file
 )
 
 missing=()

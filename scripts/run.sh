@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset default -DTESSIK_BUILD_GUI=ON >/dev/null
-cmake --build --preset default
+# Only what runs here: the two programs and the demo builder, not the tests.
+cmake --build --preset default --target tessik tessik-cli tessik-make-demo
 
 # A demo store, so a newcomer sees every feature work without the host installed.
 demo=build/demo

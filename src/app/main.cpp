@@ -3,8 +3,12 @@
 // guard's name, reads the settings and finds the host), then, hidden, the
 // detail window, the detail list window and the condition dialog; then the
 // event loop. A second copy brings the first one's window forward and ends.
+// "tessik --version" prints the version and opens no window.
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstring>
 
 #include "app/app_platform.h"
 #include "app/condition_dialog.h"
@@ -15,23 +19,31 @@
 #include "app/qt_text.h"
 #include "app/termination_signals.h"
 #include "platform/file_system.h"
-#include "settings/settings_file.h"
+#include "settings/program_folders.h"
+#include "tessik_version.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::puts("tessik " TESSIK_VERSION);
+    return 0;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(tessik::ApplicationTitle());
+  // Desktops match the windows to the installed desktop entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tessik"));
 
   tessik::QtPrompts prompts;
   tessik::WindowPlatform platform(prompts);
   std::string executableFolder = tessik::AsFolder(tessik::ToNative(QApplication::applicationDirPath()));
-  tessik::MainWindowSetup setup{prompts, platform.Get(), executableFolder, tessik::SettingsFilePath(executableFolder),
-                                "Ytiby6179"};
+  tessik::ProgramFolders folders = tessik::FindProgramFolders(executableFolder);
+  tessik::MainWindowSetup setup{prompts,     platform.Get(),    folders.reportFolder, folders.settingsPath,
+                                "Ytiby6179", folders.helpFolder};
 
   tessik::TForm1 form1(setup);
   prompts.SetOwner(&form1);
   tessik::TForm2 form2(&form1);
   form1.UseDetailWindow(&form2);
-  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, executableFolder}, &form1);
+  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, folders.reportFolder}, &form1);
   tessik::TForm4 form4(&form1);
   form1.UseReportWindows(&form3, &form4);
 

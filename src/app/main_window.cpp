@@ -35,6 +35,7 @@ TForm1::TForm1(const MainWindowSetup& setup)
     : prompts_(setup.prompts),
       platform_(setup.platform),
       executableFolder_(setup.executableFolder),
+      helpFolder_(setup.helpFolder.empty() ? setup.executableFolder : setup.helpFolder),
       settingsPath_(setup.settingsPath),
       folderBrowser_(setup.prompts),
       model_(setup.platform, folderBrowser_, this) {

@@ -46,12 +46,16 @@ class TSingleInstance;
 // What the main window runs on.
 struct MainWindowSetup {
   AppPrompts& prompts;
-  const Platform& platform;      // its notifier shows through the prompts
-  std::string executableFolder;  // native, ending with "/": the help file's folder
-  std::string settingsPath;      // native path of the settings file
+  const Platform& platform;  // its notifier shows through the prompts
+  // Native, ending with "/": where a first report save starts when it can be
+  // written (empty: the user's documents folder), and the help file's folder
+  // unless helpFolder names another.
+  std::string executableFolder;
+  std::string settingsPath;  // native path of the settings file
   // The single-instance guard's name ("Ytiby6179" for the program); empty
   // lets every copy run.
   std::string singleInstanceName = {};
+  std::string helpFolder = {};  // native, ending with "/": the folder of "Tessik.TXT"
 };
 
 class TForm1 : public QMainWindow, private ProgramView {
@@ -164,6 +168,7 @@ class TForm1 : public QMainWindow, private ProgramView {
   AppPrompts& prompts_;
   const Platform& platform_;
   std::string executableFolder_;
+  std::string helpFolder_;
   std::string settingsPath_;
   TForm2* form2_ = nullptr;
   std::unique_ptr<ReportCommands> reports_;

@@ -11,10 +11,7 @@
 #include "app/qt_text.h"
 #include "app/report_commands.h"
 #include "model/room_detail_command.h"
-
-#ifndef TESSIK_VERSION
-#define TESSIK_VERSION "0.0.0"
-#endif
+#include "tessik_version.h"
 
 namespace tessik {
 
@@ -52,20 +49,21 @@ void TForm1::Version1Click() {
 
 void TForm1::Exit1Click() { close(); }
 
-// The help file beside the executable, opened with the desktop's application
-// for it; when it is missing, the user may look for it.
+// The help file in its folder (beside the executable in the build folder),
+// opened with the desktop's application for it; when it is missing, the user
+// may look for it.
 void TForm1::TessikTXT1Click() {
-  std::string help = platform_.files.FindFile(executableFolder_, "Tessik.TXT");
+  std::string help = platform_.files.FindFile(helpFolder_, "Tessik.TXT");
   if (!help.empty()) {
     prompts_.OpenWithDesktop(FromNative(help));
     return;
   }
-  QString expected = FromNative(AsFolder(executableFolder_)) + QStringLiteral("Tessik.TXT");
+  QString expected = FromNative(AsFolder(helpFolder_)) + QStringLiteral("Tessik.TXT");
   prompts_.Beep(Sound::Question);
   bool search = prompts_.ConfirmWarning(QStringLiteral("警告"),
                                         expected + QStringLiteral("が見つかりません\n自分でTessik.TXTを探しますか？"));
   if (!search) return;
-  OpenDialog1->setDirectory(FromNative(executableFolder_));
+  OpenDialog1->setDirectory(FromNative(helpFolder_));
   QString chosen = prompts_.RunOpenDialog(*OpenDialog1);
   if (!chosen.isEmpty()) prompts_.OpenWithDesktop(chosen);
 }

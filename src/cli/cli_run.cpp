@@ -7,11 +7,8 @@
 #include "cli/output_form.h"
 #include "cli/subcommands.h"
 #include "platform/errors.h"
+#include "tessik_version.h"
 #include "text/codec.h"
-
-#ifndef TESSIK_VERSION
-#define TESSIK_VERSION "0"
-#endif
 
 namespace tessik {
 namespace {

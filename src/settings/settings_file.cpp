@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -208,13 +209,20 @@ void WriteSettings(const std::string& path, const AppSettings& settings) {
 std::string SettingsFilePath(const std::string& executableFolder) {
   std::string folder = executableFolder.empty() ? std::string("./") : AsFolder(executableFolder);
   if (::access(folder.c_str(), W_OK) == 0) return JoinPath(folder, kFileName);
+  std::string user = UserSettingsFilePath();
+  return user.empty() ? JoinPath(folder, kFileName) : user;
+}
+
+std::string UserSettingsFilePath() {
   std::string config;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
     config = xdg;
   else if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
     config = JoinPath(home, ".config");
+  else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+    config = JoinPath(user->pw_dir, ".config");
   else
-    return JoinPath(folder, kFileName);
+    return {};
   return JoinPath(JoinPath(config, "Tessik"), kFileName);
 }
 

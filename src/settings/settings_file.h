@@ -28,8 +28,12 @@ AppSettings ReadSettings(const std::string& path);
 void WriteSettings(const std::string& path, const AppSettings& settings);
 
 // "Tessik.INI" beside the executable when that folder (native, "/" at the
-// end or not) can be written, else in $XDG_CONFIG_HOME/Tessik/ (by default
-// ~/.config/Tessik/).
+// end or not) can be written, else the user's (below).
 std::string SettingsFilePath(const std::string& executableFolder);
+
+// "Tessik.INI" in the user's configuration folder: $XDG_CONFIG_HOME/Tessik/,
+// by default ~/.config/Tessik/ (the home folder from $HOME, else from the
+// user database); empty when the user has no home folder.
+std::string UserSettingsFilePath();
 
 }  // namespace tessik
