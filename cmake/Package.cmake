@@ -31,7 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # name and Qt's own Japanese texts are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-noto-cjk, qt6-translations-l10n")
-# The help command opens Tessik.TXT through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, bash-completion")
+# The help command opens Tessik.TXT through xdg-open; man and bash read the
+# manual pages and the completion (a minimal system has neither man-db nor
+# bash-completion).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, man-db, bash-completion")
 
 include(CPack)
