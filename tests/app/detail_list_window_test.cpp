@@ -351,6 +351,11 @@ void DetailListWindowTest::saveDialogStartsInTheLastReportsFolder() {
   elsewhere.BitBtn2->click();
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   QCOMPARE(QString::fromStdString(dialogs.Runs()[2].startFolder), documents + QLatin1Char('/'));
+
+  // An installed program names no folder of its own: the user's documents too.
+  TForm3 installed(ReportWindowSetup{*prompts_, *clock_, ""});
+  installed.BitBtn2->click();
+  QCOMPARE(QString::fromStdString(dialogs.Runs()[3].startFolder), documents + QLatin1Char('/'));
 }
 
 void DetailListWindowTest::cancelledOrFailedSaveWritesNothing() {

@@ -27,6 +27,7 @@ class HelpCommandsTest : public QObject {
   void missingHelpFileAsksFirst_data();
   void missingHelpFileAsksFirst();
   void fileTypeSetsTheDefaultExtension();
+  void installedProgramReadsTheHelpFromItsDocumentationFolder();
 
  private:
   void Trigger(const char* item) { fixture_->form->findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
@@ -101,6 +102,28 @@ void HelpCommandsTest::fileTypeSetsTheDefaultExtension() {
   });
   Trigger("TessikTXT1");
   QCOMPARE(suffixes, (QStringList{"", "TXT"}));
+}
+
+// An installed program's help file is in the prefix's documentation folder,
+// not beside the executable; the question and the open dialog name that folder.
+void HelpCommandsTest::installedProgramReadsTheHelpFromItsDocumentationFolder() {
+  fixture_->helpFolder = fixture_->dir / "share/doc/tessik/";
+  MakeFolder(fixture_->helpFolder);
+  WriteBytes(fixture_->executableFolder + "Tessik.TXT", "not this one");
+  fixture_->Start();
+  fixture_->prompts.AnswerConfirmation(true);
+  Trigger("TessikTXT1");
+  QString docs = FromUtf8(fixture_->helpFolder);
+  QCOMPARE(fixture_->prompts.Log(),
+           (QStringList{"beep:question",
+                        QStringLiteral("confirm:警告:") + docs +
+                            QStringLiteral("Tessik.TXTが見つかりません\n自分でTessik.TXTを探しますか？"),
+                        QStringLiteral("open-dialog:") + docs.chopped(1)}));
+
+  WriteBytes(fixture_->helpFolder + "Tessik.TXT", "help");
+  fixture_->prompts.ClearLog();
+  Trigger("TessikTXT1");
+  QCOMPARE(fixture_->prompts.Log(), QStringList{QStringLiteral("open:") + docs + QStringLiteral("Tessik.TXT")});
 }
 
 QTEST_MAIN(HelpCommandsTest)

@@ -24,7 +24,7 @@ WindowFixture::~WindowFixture() { Finish(); }
 SampleStore WindowFixture::WriteSampleStore() { return testing::WriteSampleStore(store); }
 
 TForm1& WindowFixture::Start() {
-  form = std::make_unique<TForm1>(MainWindowSetup{prompts, *platform, executableFolder, settingsPath});
+  form = std::make_unique<TForm1>(MainWindowSetup{prompts, *platform, executableFolder, settingsPath, {}, helpFolder});
   form2 = std::make_unique<TForm2>(form.get());
   form->UseDetailWindow(form2.get());
   form->show();

@@ -49,6 +49,7 @@ class WindowFixture {
   fixtures::StoreBuilder store;
   std::string executableFolder;
   std::string settingsPath;
+  std::string helpFolder;  // empty: the executable's folder
   ScriptedPrompts prompts;
   HostRegistry registry;
   NoShortcuts shortcuts;
