@@ -71,8 +71,10 @@ void WhenModalOpens(QObject* context, std::function<void(QWidget& modal)> onOpen
   auto started = std::make_shared<QElapsedTimer>();
   started->start();
   QObject::connect(poll, &QTimer::timeout, [poll, started, onOpen] {
+    // Focus and keys reach a modal window once it is active, which can come
+    // a moment after it shows.
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal->isVisible()) {
+    if (modal != nullptr && modal->isVisible() && modal->isActiveWindow()) {
       poll->stop();
       poll->deleteLater();
       onOpen(*modal);
