@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tessik_version.h"
 #include "window_fixture.h"
 
 using namespace tessik;
@@ -41,6 +42,7 @@ void HelpCommandsTest::versionNamesTheProgram() {
   Trigger("Version1");
   QCOMPARE(fixture_->prompts.Log().size(), 1);
   QVERIFY(fixture_->prompts.Log().front().startsWith(QStringLiteral("message:Tessik Version ")));
+  QVERIFY(fixture_->prompts.Log().front().startsWith(QStringLiteral("message:Tessik Version " TESSIK_VERSION "\n")));
 }
 
 void HelpCommandsTest::exitAndCloseButtonEndTheProgram() {
