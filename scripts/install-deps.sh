@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libcsv-dev librsvg2-bin
   fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth
-  librsvg2-bin desktop-file-utils appstream groff-base bash-completion
+  desktop-file-utils appstream groff-base bash-completion
   dpkg-dev file
 )
 
