@@ -53,6 +53,9 @@ expect "$cli rooms --sort " "compaction file"
 expect "$cli details --sort s" "size"
 expect "$cli details-by-conditions --sort=g" "gain"
 expect "$cli details --room-sort " "compaction file"
+expect "$cli rooms --format " "csv json text"
+expect "$cli details-by-conditions --all --format=s" "svg"
+expect "$cli details --f" "--format"
 expect "$cli details-by-conditions --min-gain " ""
 expect "$cli --host $host rooms F" "$forums"
 expect "$cli --host=$host rooms ft" "FTARV"
@@ -63,12 +66,13 @@ expect "$cli --host $host detail FTARV mes_0" \
   "MES_01.LOG MES_02.LOG MES_03.LOG MES_04.LOG MES_05.LOG MES_06.LOG MES_07.LOG MES_08.LOG MES_09.LOG"
 expect "$cli --host $scratch/no-such-host rooms F" ""
 
-# --help's subcommands (the lines under its first heading) and options.
+# --help's subcommands (the lines under its first heading) and options, the
+# global ones and those of the subcommands' output forms.
 help=$("$cli" --help)
 help_subcommands=$(awk 'NR > 3 && /^$/ { exit } NR > 3 && /^  [a-z]/ { print $1 }' <<<"$help" | sort | paste -sd' ')
 [ "$help_subcommands" = "$subcommands" ] || fail "--help names the subcommands '$help_subcommands'"
 for option in $(grep -o -- '^  -[-a-z]*' <<<"$help"); do
-  [[ " $(complete_line "$cli -") " == *" $option "* ]] || fail "the completion does not offer $option"
+  [[ " $(complete_line "$cli details -") " == *" $option "* ]] || fail "the completion does not offer $option"
   grep -q -- "${option//-/\\\\-}\b" "$manual" || fail "the manual page does not describe $option"
 done
 for subcommand in $subcommands; do
