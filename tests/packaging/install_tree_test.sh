@@ -45,8 +45,10 @@ for program in bin/tessik-cli bin/tessik; do
   [ ! -f "$prefix/$program" ] || [ -x "$prefix/$program" ] || fail "not executable: $program"
 done
 # Nothing beyond the list: a stray file would land in the package unnoticed.
+# (A here-string, not a pipe: grep -q leaving early would break the pipe.)
+expected_list=$(printf '%s\n' "${expected[@]}")
 while IFS= read -r file; do
-  printf '%s\n' "${expected[@]}" | grep -qxF "$file" || fail "installed but not expected: $file"
+  grep -qxF -- "$file" <<<"$expected_list" || fail "installed but not expected: $file"
 done < <(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 
 # Each picture has the size its folder names (PNG: width and height at bytes 16 to 23).
