@@ -1,6 +1,7 @@
 #include "text/text_compare.h"
 
 #include <charconv>
+#include <limits>
 
 namespace tessik {
 
@@ -39,9 +40,18 @@ long long LeadingInteger(std::string_view text) {
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
-  return negative ? -value : value;
+  // Accumulated as a magnitude that stops at the limit of its sign.
+  using Limits = std::numeric_limits<long long>;
+  const unsigned long long limit =
+      negative ? 0ULL - static_cast<unsigned long long>(Limits::min()) : static_cast<unsigned long long>(Limits::max());
+  unsigned long long magnitude = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    const auto digit = static_cast<unsigned long long>(text[i] - '0');
+    if (magnitude > (limit - digit) / 10) return negative ? Limits::min() : Limits::max();
+    magnitude = magnitude * 10 + digit;
+  }
+  if (!negative) return static_cast<long long>(magnitude);
+  return magnitude == limit ? Limits::min() : -static_cast<long long>(magnitude);
 }
 
 bool ParseInteger(std::string_view text, long long& value) {

@@ -26,7 +26,8 @@ std::string_view TrimRightControls(std::string_view text);
 std::string_view TrimControls(std::string_view text);
 
 // Leading decimal integer of text (after optional blanks and sign), like the
-// host's string-to-integer conversion of a field known to hold digits.
+// host's string-to-integer conversion of a field known to hold digits. A
+// figure beyond the range of long long gives the nearest limit.
 long long LeadingInteger(std::string_view text);
 
 // Whole text as an integer: optional sign and digits only; false otherwise.

@@ -5,6 +5,8 @@
 namespace tessik {
 
 std::vector<std::string> SplitTextLines(std::string_view content) {
+  // An empty view may have no bytes at all to point to.
+  if (content.empty()) return {};
   if (const void* zero = std::memchr(content.data(), '\0', content.size()))
     content = content.substr(0, static_cast<const char*>(zero) - content.data());
   std::vector<std::string> lines;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tessik {
 namespace {
 
@@ -36,6 +38,27 @@ TEST(TextCompare, ParsesIntegers) {
   EXPECT_EQ(v, 5);
   EXPECT_EQ(LeadingInteger("  7"), 7);
   EXPECT_EQ(LeadingInteger("00042abc"), 42);
+}
+
+TEST(TextCompare, LeadingIntegerStopsAtTheLimitsOfItsType) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  struct Case {
+    const char* text;
+    long long value;
+  } cases[] = {
+      {"9223372036854775807", kMax},
+      {"9223372036854775808", kMax},
+      {"99999999999999999999999", kMax},
+      {"+18446744073709551616KB", kMax},
+      {"-9223372036854775807", kMin + 1},
+      {"-9223372036854775808", kMin},
+      {"-9223372036854775809", kMin},
+      {" -00000000000000000000000012", -12},
+      {"", 0},
+      {"-", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingInteger(c.text), c.value) << c.text;
 }
 
 }  // namespace

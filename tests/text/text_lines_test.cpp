@@ -11,6 +11,7 @@ TEST(TextLines, AnyLineEndAndZeroByteEndsTheText) {
   EXPECT_EQ(SplitTextLines("a\r\n\r\nb\r\n"), (Lines{"a", "", "b"}));
   EXPECT_EQ(SplitTextLines(std::string("a\r\nb\0c\r\n", 8)), (Lines{"a", "b"}));
   EXPECT_TRUE(SplitTextLines("").empty());
+  EXPECT_TRUE(SplitTextLines(std::string_view()).empty());  // no bytes at all, not even a pointer
 }
 
 }  // namespace
