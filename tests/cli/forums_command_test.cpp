@@ -90,6 +90,22 @@ TEST_F(ForumsCommandTest, FailuresExitWithOneAndTheProgramsMessage) {
   EXPECT_EQ(run.status, 1);
 }
 
+// A user.reg of a few hundred bytes whose programs folder would expand to
+// 16^8 copies of a variable: the value counts as missing, and the search
+// ends at once with nothing found instead of exhausting memory.
+TEST_F(ForumsCommandTest, AnExplodingProgramsFolderLeavesTheHostUnfound) {
+  std::string copies;
+  for (int i = 0; i < 16; ++i) copies += "%A%";
+  WriteBytes(dir / "prefix/system.reg", "WINE REGISTRY Version 2\n");
+  WriteBytes(dir / "prefix/user.reg",
+             "WINE REGISTRY Version 2\n[Environment] 1\n\"A\"=str(2):\"" + copies +
+                 "\"\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\User Shell Folders] 1\n"
+                 "\"Programs\"=str(2):\"%A%\"\n");
+  ProcessResult run = RunCli(dir, {"forums"}, dir / "prefix/");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Tarvello 97本体フォルダが見つかりません"), std::string::npos) << run.err;
+}
+
 TEST_F(ForumsCommandTest, UsageErrorsExitWithTwoAndTheUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {}, {"nonsense"}, {"forums", "--bogus"}, {"forums", "--host"}, {"--cluster-size", "x", "forums"},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/wine/variable_expansion.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 
@@ -18,7 +19,6 @@ constexpr std::string_view kMachineEnvironment = "System\\CurrentControlSet\\Con
 constexpr std::string_view kProfileList = "Software\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList";
 constexpr std::string_view kWindowsNtVersion = "Software\\Microsoft\\Windows NT\\CurrentVersion";
 constexpr std::string_view kWindowsVersion = "Software\\Microsoft\\Windows\\CurrentVersion";
-constexpr int kMaxExpansionDepth = 8;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
@@ -105,7 +105,7 @@ std::optional<std::string> WineRegistry::ReadUtf8(RegistryRoot root, std::string
   if (!EndsWithNoCase(trimmed, kShellFolders)) return std::nullopt;
   std::string userShellFolders(trimmed.substr(0, trimmed.size() - kShellFolders.size()));
   userShellFolders += kUserShellFolders;
-  if (const RegistryValue* value = Find(root, userShellFolders, valueName)) return ExpandUtf8(value->text, 0);
+  if (const RegistryValue* value = Find(root, userShellFolders, valueName)) return ExpandUtf8(value->text);
   return std::nullopt;
 }
 
@@ -115,45 +115,26 @@ std::string WineRegistry::ReadText(RegistryRoot root, std::string_view key, std:
 }
 
 std::string WineRegistry::ExpandVariables(std::string_view cp932Text) const {
-  return Utf8ToCp932(ExpandUtf8(Cp932ToUtf8(cp932Text), 0));
+  auto expanded = ExpandUtf8(Cp932ToUtf8(cp932Text));
+  return expanded ? Utf8ToCp932(*expanded) : std::string();
 }
 
-std::string WineRegistry::ExpandUtf8(std::string_view text, int depth) const {
-  std::string out;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t open = text.find('%', pos);
-    size_t close = open == std::string_view::npos ? open : text.find('%', open + 1);
-    if (close == std::string_view::npos) break;
-    out += text.substr(pos, open - pos);
-    std::string_view name = text.substr(open + 1, close - open - 1);
-    auto value = name.empty() ? std::nullopt : Variable(name, depth);
-    if (value) {
-      out += *value;
-      pos = close + 1;
-    } else {
-      // Not a variable: keep the text and look again from the second "%".
-      out += text.substr(open, close - open);
-      pos = close;
-    }
-  }
-  out += text.substr(pos);
-  return out;
+std::optional<std::string> WineRegistry::ExpandUtf8(std::string_view text) const {
+  return ExpandVariableReferences(text, [this](std::string_view name) { return Variable(name); });
 }
 
-std::optional<std::string> WineRegistry::Variable(std::string_view name, int depth) const {
-  if (depth >= kMaxExpansionDepth) return std::nullopt;
+std::optional<std::string> WineRegistry::Variable(std::string_view name) const {
   for (const auto& [inUserFile, key] : {std::pair{true, kVolatileEnvironment}, std::pair{true, kUserEnvironment},
                                         std::pair{false, kMachineEnvironment}}) {
     const auto& file = inUserFile ? User() : Machine();
     const RegistryValue* value = file.Find(key, name);
-    if (value && value->IsText()) return ExpandUtf8(value->text, depth + 1);
+    if (value && value->IsText()) return value->text;
   }
 
   // What Wine sets up for every process, from the keys it keeps them in.
   auto machineText = [&](std::string_view key, std::string_view valueName, std::string_view fallback) -> std::string {
     const RegistryValue* value = Find(RegistryRoot::LocalMachine, key, valueName);
-    return value ? ExpandUtf8(value->text, depth + 1) : std::string(fallback);
+    return value ? value->text : std::string(fallback);
   };
   auto is = [&](std::string_view known) { return EqualsNoCase(name, known); };
   if (is("SystemDrive")) return "C:";
@@ -164,7 +145,7 @@ std::optional<std::string> WineRegistry::Variable(std::string_view name, int dep
   if (is("CommonProgramFiles"))
     return machineText(kWindowsVersion, "CommonFilesDir", "C:\\Program Files\\Common Files");
 
-  std::string profile = ProfileFolder();
+  const std::string& profile = ProfileFolder();
   if (profile.empty()) return std::nullopt;
   if (is("USERPROFILE")) return profile;
   if (is("APPDATA")) return profile + "\\AppData\\Roaming";
@@ -175,9 +156,14 @@ std::optional<std::string> WineRegistry::Variable(std::string_view name, int dep
   return std::nullopt;
 }
 
+const std::string& WineRegistry::ProfileFolder() const {
+  std::call_once(profileOnce_, [this] { profile_ = FindProfileFolder(); });
+  return profile_;
+}
+
 // The user's profile folder ("C:\users\taro"): from the machine's profile
 // list under the user's identity, else the one user folder of drive C.
-std::string WineRegistry::ProfileFolder() const {
+std::string WineRegistry::FindProfileFolder() const {
   const std::string& userRoot = User().root();
   std::string_view sid = std::string_view(userRoot).substr(userRoot.rfind('\\') + 1);
   if (!sid.empty()) {

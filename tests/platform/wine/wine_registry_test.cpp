@@ -142,6 +142,19 @@ TEST(WineRegistry, ExpandsNestedVariablesAndGivesQuestionMarksForTextsOutsideCp9
   EXPECT_EQ(registry.ReadText(HKCU, Sjis("software\\ａ"), "V"), "caf? ? " + Sjis("表ソ"));
 }
 
+TEST(WineRegistry, AProgramsFolderExpandingPastWindowsCapIsMissing) {
+  std::string copies;
+  for (int i = 0; i < 16; ++i) copies += "%A%";
+  TempDir prefix;
+  WriteBytes(prefix / "system.reg", kMachineHeader);
+  WriteBytes(prefix / "user.reg", kUserHeader + "[Environment] 1\n\"A\"=str(2):\""s + copies + "\"\n[" +
+                                      kUserShellFolders + "] 1\n\"Programs\"=str(2):\"%A%\"\n");
+  WineRegistry registry(prefix.path());
+  EXPECT_EQ(registry.ReadText(HKCU, kShellFolders, "Programs"), "");
+  EXPECT_EQ(registry.ExpandVariables("%A%"), "");
+  EXPECT_EQ(registry.ExpandVariables("%SystemDrive%"), "C:");
+}
+
 TEST(WineRegistry, AMissingOrDamagedPrefixReadsAsEmpty) {
   TempDir prefix;
   WineRegistry missing(prefix.path() + "nothing-here");
