@@ -213,9 +213,9 @@ class ArticleScanner {
 
 }  // namespace
 
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis) {
+void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options) {
   ArticleScanner scanner(nativePath, analysis);
-  LogLineReader reader(nativePath);
+  LogLineReader reader(nativePath, options.bufferSize, options.kernel);
   int64_t lineCount = 0;
   std::string_view line;
   while (reader.NextLine(line)) {

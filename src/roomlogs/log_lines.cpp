@@ -399,9 +399,9 @@ using namespace log_lines_detail;
 
 // The buffer has room for one byte after its content, where a zero stands at
 // the end of the file: a CR there is then seen to have no LF after it.
-LogLineReader::LogLineReader(const std::string& path, size_t bufferSize)
-    : findLineEnd_(Best().findLineEnd),
-      passToMark_(Best().passToMark),
+LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::optional<LineScanKernel> kernel)
+    : findLineEnd_(kernel ? KernelsOf(*kernel).findLineEnd : Best().findLineEnd),
+      passToMark_(kernel ? KernelsOf(*kernel).passToMark : Best().passToMark),
       file_(path),
       capacity_(bufferSize > 0 ? bufferSize : 1) {
   data_.reset(new char[capacity_ + 1]);

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,8 +58,11 @@ LineScanKernel BestKernel();
 
 class LogLineReader {
  public:
-  // Throws Error when the file cannot be opened.
-  explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize);
+  // Throws Error when the file cannot be opened. Without a kernel, the best
+  // one this processor runs finds the line ends; one it cannot run gives the
+  // portable one.
+  explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
+                         std::optional<log_lines_detail::LineScanKernel> kernel = std::nullopt);
 
   // The next line, valid until the next call; false at the end of the file.
   // Throws Error when the file cannot be read.
