@@ -24,6 +24,18 @@ namespace {
 
 constexpr std::string_view kFileName = "Tessik.INI";
 
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string Unquoted(std::string_view text) {
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+    text = text.substr(1, text.size() - 2);
+  return std::string(text);
+}
+
 // The lines of a profile file, with the section and key lookups of the
 // platform's profile functions.
 class ProfileText {
@@ -58,18 +70,6 @@ class ProfileText {
   }
 
  private:
-  static std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-  }
-
-  static std::string Unquoted(std::string_view text) {
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
-      text = text.substr(1, text.size() - 2);
-    return std::string(text);
-  }
-
   // The section's name when the line is a section header.
   static std::optional<std::string_view> SectionName(std::string_view line) {
     line = Trimmed(line);
@@ -123,11 +123,16 @@ int64_t IntegerOr(const std::optional<std::string>& text, int64_t fallback) {
   return text && ParseInteger(*text, value) ? value : fallback;
 }
 
-// A line break inside the value would end it and start a line of its own.
-std::string OneLine(std::string_view text) {
+// A text as the file keeps it, so that reading gives it back: on one line (a
+// line break would start a line of its own), up to a zero byte (which would
+// end the file's text, as it ends the text the platform's profile functions
+// take), and in double quotes when reading would change it otherwise (blanks
+// at either end, or quotes around it, which reading removes).
+std::string StoredValue(std::string_view text) {
   std::string line;
-  for (char c : text)
+  for (char c : text.substr(0, text.find('\0')))
     if (c != '\r' && c != '\n') line += c;
+  if (Unquoted(Trimmed(line)) != line) line = '"' + line + '"';
   return line;
 }
 
@@ -202,7 +207,7 @@ void WriteSettings(const std::string& path, const AppSettings& settings) {
   ProfileText profile(std::move(lines));
   profile.Set("POS", "TOP", std::to_string(settings.top));
   profile.Set("POS", "LEFT", std::to_string(settings.left));
-  profile.Set("LOGFOLDER", "PERSONAL", OneLine(settings.personal));
+  profile.Set("LOGFOLDER", "PERSONAL", StoredValue(settings.personal));
   ReplaceFile(path, profile.Bytes());
 }
 

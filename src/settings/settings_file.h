@@ -22,6 +22,9 @@ struct AppSettings {
 AppSettings ReadSettings(const std::string& path);
 
 // Writes the three values, keeping every other section and key of the file.
+// A personal folder that reading would change (blanks at either end, quotes
+// around it) is written in double quotes; a line break or zero byte in it
+// cannot be stored and is left out or ends it.
 // The file is replaced whole through a temporary file in the same folder, so
 // a failed write leaves the old file as it was; it throws Error with the text
 // "<path> に書き込めません".

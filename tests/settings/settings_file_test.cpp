@@ -67,6 +67,30 @@ TEST(Settings, NamesAreFoundWithoutRegardToCaseAndOtherKeysAreKept) {
             "[pos]\r\nTOP=1\r\nWIDTH=100\r\nLEFT=2\r\n\r\n[Other]\r\nA=1\r\n[logfolder]\r\nPERSONAL=E:\\LOG\r\n");
 }
 
+TEST(Settings, APersonalFolderReadsBackAsTyped) {
+  // Reading trims blanks and takes away quotes around a value, so such a text
+  // is written in quotes; a line break or a zero byte cannot be stored.
+  struct Case {
+    std::string typed, stored, read;
+  } cases[] = {
+      {"C:\\LOG\\", "C:\\LOG\\", "C:\\LOG\\"},
+      {" C:\\LOG ", "\" C:\\LOG \"", " C:\\LOG "},
+      {"\"C:\\LOG\"", "\"\"C:\\LOG\"\"", "\"C:\\LOG\""},
+      {"'x'", "\"'x'\"", "'x'"},
+      {"\"half", "\"half", "\"half"},
+      {"a\r\nb", "ab", "ab"},
+      {std::string("C:\\A\0B", 6), "C:\\A", "C:\\A"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    WriteSettings(dir / "Tessik.INI", {.top = 0, .left = 0, .personal = c.typed});
+    EXPECT_EQ(ReadBytes(dir / "Tessik.INI"),
+              "[POS]\r\nTOP=0\r\nLEFT=0\r\n\r\n[LOGFOLDER]\r\nPERSONAL=" + c.stored + "\r\n")
+        << c.typed;
+    EXPECT_EQ(ReadSettings(dir / "Tessik.INI").personal, c.read) << c.typed;
+  }
+}
+
 TEST(Settings, FailedWriteThrowsAndLeavesNoTemporaryFile) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Tessik.INI/occupied");  // a folder where the file would go
