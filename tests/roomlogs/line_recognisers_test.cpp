@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "text/codec.h"
 
 namespace tessik {
@@ -142,25 +145,43 @@ TEST(LineRecognisers, ShortArticleHeaderLines) {
   }
 }
 
-// Every prefix of lines that are nearly of every kind: nothing reads past the line.
+// Every prefix of lines of every kind, each in a heap block of its exact size
+// (under the sanitizer build a read past the line fails): no recogniser takes
+// a line shorter than its kind allows, each extractor agrees with its
+// recogniser, and each whole line is taken for its kind.
 TEST(LineRecognisers, AnyBytesAreSafe) {
-  const std::string lines[] = {
-      "- MES(01): General room 1999/12/31 -",
-      " Patio 99/12/31 -",
-      "( 5)   97/01/23 12:34",
-      "00123/00045 ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-      "123/045   ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-      std::string(64, ' '),
-      std::string(64, '\xFF'),
+  using Recogniser = bool (*)(std::string_view);
+  const struct {
+    std::string line;
+    Recogniser kind;
+    size_t shortest;
+  } cases[] = {
+      {"- MES(01): General room 1999/12/31 -", IsRoomHeaderLineFullYear, 28},
+      {"- MES(01): General room 99/12/31 -", IsRoomHeaderLine, 28},
+      {" Patio 99/12/31 -", IsPatioHeaderLine, 13},
+      {"( 5)   97/01/23 12:34", IsArticleDateLine, 21},
+      {"00123/00045 ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ", IsArticleHeaderLine, 40},
+      {"123/045   ABC12345  ABCDEFGHIJKLMNOPQRSTUVWXYZ", IsShortArticleHeaderLine, 40},
   };
-  std::string out;
-  for (const auto& line : lines)
-    for (size_t n = 0; n <= line.size(); ++n) {
-      std::string_view part(line.data(), n);
-      IsRoomHeaderLine(part), IsRoomHeaderLineFullYear(part), IsPatioHeaderLine(part);
-      IsArticleDateLine(part), ArticleDateText(part);
-      SplitArticleHeaderLine(part, out, out, out, out), SplitShortArticleHeaderLine(part, out, out, out, out);
+  for (const auto& c : cases) {
+    EXPECT_TRUE(c.kind(c.line)) << c.line;
+    for (size_t n = 0; n <= c.line.size(); ++n) {
+      std::unique_ptr<char[]> copy(new char[n]);
+      std::memcpy(copy.get(), c.line.data(), n);
+      const std::string_view part(copy.get(), n);
+      if (n < c.shortest) {
+        EXPECT_FALSE(c.kind(part)) << part;
+      }
+      for (Recogniser any : {IsRoomHeaderLine, IsRoomHeaderLineFullYear, IsPatioHeaderLine, IsArticleDateLine,
+                             IsArticleHeaderLine, IsShortArticleHeaderLine})
+        any(part);
+      EXPECT_EQ(ArticleDateText(part).empty(), !IsArticleDateLine(part)) << part;
+      std::string number, userId, handle, title;
+      EXPECT_EQ(SplitArticleHeaderLine(part, number, userId, handle, title), IsArticleHeaderLine(part)) << part;
+      EXPECT_EQ(SplitShortArticleHeaderLine(part, number, userId, handle, title), IsShortArticleHeaderLine(part))
+          << part;
     }
+  }
 }
 
 }  // namespace
