@@ -4,11 +4,13 @@
 // log would leave: the first room header line and one copy of each article.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/date_time.h"
 #include "platform/file_system.h"
+#include "roomlogs/log_lines.h"
 
 namespace tessik {
 
@@ -72,10 +74,19 @@ struct LogAnalysis {
 // The size of the log after a compaction.
 inline int64_t RetainedBytes(const LogAnalysis& analysis) { return analysis.FirstHeaderBytes + analysis.ArticleBytes; }
 
+// How a scan reads the log: the size of its reads, the vector code that marks
+// line ends (the best this processor runs when none is named) and the longest
+// line it holds whole. Every choice gives the same analysis; tests try them.
+struct ScanOptions {
+  size_t bufferSize = kLogReadBufferSize;
+  std::optional<log_lines_detail::LineScanKernel> kernel;
+  size_t longestHeldLine = kLongestHeldLogLine;
+};
+
 // Scans the log at nativePath and sets the scan fields of analysis (the others
 // stay as they are). Throws Error when the file cannot be read, or when an
 // article date line holds no valid date (the text names the file and the line).
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis);
+void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options = {});
 
 // The allocation unit of the volume holding path, in bytes; 32768 when unknown.
 int64_t ClusterSizeOf(const FileSystem& fs, const std::string& nativePath);
