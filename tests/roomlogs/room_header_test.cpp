@@ -55,5 +55,22 @@ TEST(RoomHeader, FoundFirstAndOnlyInItsFormsAndFolders) {
   EXPECT_EQ(FindRoomHeader(""), "");
 }
 
+// The search looks at the lines that start in the first 4 MiB only, and a
+// line too long to hold (over 1 MiB) is never a header.
+TEST(RoomHeader, SearchedInTheFirstMegabytesOnly) {
+  testing::TempDir dir;
+  const std::string header = "- MES(01): General room 99/12/31 -";
+  const std::string line(99, 'x');
+  std::string filler;
+  while (filler.size() + line.size() + 2 <= (4u << 20)) filler += line + "\r\n";
+  testing::WriteBytes(dir / "FORUM/MES_01.LOG", filler + header + "\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_01.LOG"), header);  // starts before 4 MiB
+  testing::WriteBytes(dir / "FORUM/MES_02.LOG", filler + line + "\r\n" + header + "\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_02.LOG"), "");  // starts after
+  const std::string longHeader = "- MES(01): " + std::string(2 << 20, 'n') + " 99/12/31 -";
+  testing::WriteBytes(dir / "FORUM/MES_03.LOG", longHeader + "\r\n" + header + "\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_03.LOG"), header);
+}
+
 }  // namespace
 }  // namespace tessik
