@@ -33,8 +33,9 @@ size_t LastLineEndBefore(const BlockBits* bits, size_t from, size_t before) {
 }  // namespace
 
 LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::optional<LineScanKernel> kernel,
-                             size_t longestHeldLine)
+                             size_t longestHeldLine, int64_t stopAt)
     : file_(path),
+      stopAt_(std::max<int64_t>(stopAt, 0)),
       markBlocks_(MarkBlocksOf(kernel.value_or(BestKernel()))),
       capacity_(std::max<size_t>(bufferSize, 1)),
       largest_(std::max({capacity_, longestHeldLine, LongLineDigest::kShortestLongLine})) {
@@ -89,8 +90,12 @@ void LogLineReader::Refill() {
   bufferOffset_ += static_cast<int64_t>(pos_);
   pos_ = 0;
   size_ = kept;
-  const size_t fresh = atEof_ ? 0 : file_.Read(data_ + kept, capacity_ - kept);
+  // Nothing at or after stopAt_ is read; the file ends there for this reader.
+  const int64_t readSoFar = bufferOffset_ + static_cast<int64_t>(size_);
+  const size_t room = static_cast<size_t>(std::min<int64_t>(capacity_ - kept, stopAt_ - readSoFar));
+  const size_t fresh = atEof_ || room == 0 ? 0 : file_.Read(data_ + kept, room);
   atEof_ = fresh == 0;
+  if (atEof_ && readSoFar == stopAt_) cutShort_ = !file_.ReadAt(stopAt_, 1).empty();
   size_ += fresh;
   if (eatLf_ && fresh > 0) {  // set only when the buffer was used up, so the fresh bytes come first
     eatLf_ = false;
@@ -154,7 +159,8 @@ bool LogLineReader::FindLineAtBufferEnd(std::string_view& line) {
       return true;
     }
     if (atEof_) {
-      const bool empty = size_ == pos_ && lineSoFar_ == 0;
+      // A line cut short by stopAt is no line.
+      const bool empty = (size_ == pos_ && lineSoFar_ == 0) || cutShort_;
       End();
       if (empty) return false;
       line = HandOut(size_);
@@ -188,7 +194,7 @@ bool LogLineReader::FindMarkedLineAtBufferEnd(std::string_view& line, Passed& pa
   // The line from pos_ to `end` is the last one: passed over unless empty.
   auto passLastLine = [&](size_t end) {
     End();
-    if (end > pos_ || lineSoFar_ > 0) {
+    if ((end > pos_ || lineSoFar_ > 0) && !(cutShort_ && end == size_)) {
       ++passed.lines;
       passed.length += static_cast<int64_t>(end - pos_) + lineSoFar_;
     }

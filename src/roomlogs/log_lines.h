@@ -43,10 +43,11 @@ class LogLineReader {
   // Throws Error when the file cannot be opened. Without a kernel, the best
   // one this processor runs marks the buffer; one it cannot run gives the
   // portable one. The buffer holds max(bufferSize, longestHeldLine) bytes at
-  // the most (and never less than 256 for a long line).
+  // the most (and never less than 256 for a long line). No byte at or after
+  // stopAt is read: the file ends there, and a line it cuts short is none.
   explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
                          std::optional<LineScanKernel> kernel = std::nullopt,
-                         size_t longestHeldLine = kLongestHeldLogLine);
+                         size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX);
   ~LogLineReader();
   LogLineReader(const LogLineReader&) = delete;
   LogLineReader& operator=(const LogLineReader&) = delete;
@@ -116,8 +117,6 @@ class LogLineReader {
   // False for a stand-in: the line was too long to hold.
   bool IsWhole(std::string_view line) const { return line.data() != standIn_; }
 
-  // Where in the file the next line starts.
-  int64_t Position() const { return bufferOffset_ + static_cast<int64_t>(pos_); }
   // The bytes the buffer holds now: never more than its bound.
   size_t BufferCapacity() const { return capacity_; }
 
@@ -144,6 +143,8 @@ class LogLineReader {
   void End();
 
   ReadOnlyFile file_;
+  int64_t stopAt_;
+  bool cutShort_ = false;  // the file goes on after stopAt_
   log_lines_detail::MarkBlocksFunction markBlocks_;
   size_t capacity_;  // bytes the buffer holds now
   size_t largest_;   // the most it may hold

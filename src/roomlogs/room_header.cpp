@@ -10,8 +10,8 @@ namespace tessik {
 namespace {
 
 // A log begins with its room header: reads of 64 KiB find it in the first,
-// and the lines that start after the first 4 MiB are not looked at, so a file
-// without a header is not read to its end.
+// and nothing after the first 4 MiB is read, so a file without a header is
+// not read to its end.
 constexpr size_t kHeaderReadSize = size_t{64} << 10;
 constexpr int64_t kHeaderSearchBytes = int64_t{4} << 20;
 
@@ -23,9 +23,9 @@ std::string FindRoomHeader(const std::string& nativePath) {
   if (!entry || entry->isFolder) return {};
 
   const bool inPatio = UpperAscii(nativePath).find("/PATIO/") != std::string::npos;
-  LogLineReader reader(nativePath, kHeaderReadSize);
+  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes);
   std::string_view line;
-  while (reader.Position() < kHeaderSearchBytes && reader.NextLine(line)) {
+  while (reader.NextLine(line)) {
     // A line too long to hold whole (a MiB and more) names no room.
     if (!reader.IsWhole(line)) continue;
     if (IsRoomHeaderLine(line) || IsRoomHeaderLineFullYear(line) || (inPatio && IsPatioHeaderLine(line)))
