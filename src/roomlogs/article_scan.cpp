@@ -77,13 +77,10 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
   for (const ArticleRecord& record : records) ++next[record.Number - base + 1];
   for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
   {
-    // Raw memory, so that the advice comes before the pages are touched.
-    std::allocator<ArticleRecord> raw;
-    ArticleRecord* found = raw.allocate(records.size());
-    AdviseHugePages(found, records.size() * sizeof(ArticleRecord));
+    const HugePageBuffer copy(records.size() * sizeof(ArticleRecord));
+    auto* found = static_cast<ArticleRecord*>(copy.data());
     std::copy(records.begin(), records.end(), found);
     for (size_t i = 0; i < records.size(); ++i) records[next[found[i].Number - base]++] = found[i];
-    raw.deallocate(found, records.size());
   }
 
   // next[i] is now where the run of number base + i ends.
