@@ -69,21 +69,18 @@ void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
 // one found comes first. Numbers have at most five digits: they are counted
 // into place, from a copy of the records.
 void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
-  auto [lowest, highest] =
-      std::minmax_element(records.begin(), records.end(),
-                          [](const ArticleRecord& x, const ArticleRecord& y) { return x.Number < y.Number; });
-  const int32_t base = lowest->Number;
-  std::vector<size_t> next(static_cast<size_t>(highest->Number - base) + 2, 0);
-  for (const ArticleRecord& record : records) ++next[record.Number - base + 1];
+  constexpr size_t kNumbers = 100000;  // five digits at the most
+  std::vector<size_t> next(kNumbers + 1, 0);
+  for (const ArticleRecord& record : records) ++next[record.Number + 1];
   for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
   {
     const HugePageBuffer copy(records.size() * sizeof(ArticleRecord));
     auto* found = static_cast<ArticleRecord*>(copy.data());
     std::copy(records.begin(), records.end(), found);
-    for (size_t i = 0; i < records.size(); ++i) records[next[found[i].Number - base]++] = found[i];
+    for (size_t i = 0; i < records.size(); ++i) records[next[found[i].Number]++] = found[i];
   }
 
-  // next[i] is now where the run of number base + i ends.
+  // next[i] is now where the run of number i ends.
   size_t runStart = 0;
   for (size_t runEnd : next) {
     if (runEnd - runStart > 1) SortRunByDate(records.data() + runStart, records.data() + runEnd);
