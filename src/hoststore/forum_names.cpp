@@ -12,11 +12,18 @@ std::optional<std::string> FindForumName(const std::vector<std::string>& flistLi
 }
 
 bool FlistLineNamesForum(std::string_view line, std::string_view goCommand) {
+  return FlistForumKey(goCommand).NamedBy(line);
+}
+
+FlistForumKey::FlistForumKey(std::string_view goCommand) {
   static const std::string kFullWidthParenthesis = Sjis("）");
-  std::string key(goCommand);
-  for (std::string_view follower :
-       {std::string_view(" "), std::string_view(kFullWidthParenthesis), std::string_view(")")})
-    if (line.find(key + std::string(follower)) != std::string_view::npos) return true;
+  const std::string key(goCommand);
+  keys_ = {key + " ", key + kFullWidthParenthesis, key + ")"};
+}
+
+bool FlistForumKey::NamedBy(std::string_view line) const {
+  for (const std::string& key : keys_)
+    if (line.find(key) != std::string_view::npos) return true;
   return false;
 }
 

@@ -6,7 +6,7 @@
 
 #include "hoststore/forum_names.h"
 #include "hoststore/host_text.h"
-#include "platform/read_only_file.h"
+#include "platform/text_file_lines.h"
 
 namespace tessik {
 namespace {
@@ -41,12 +41,25 @@ void AddPatios(const FileSystem& files, const std::string& logFolder, std::vecto
       entries.push_back({.GoCommand = "PATIO", .Name = folder.name, .Checked = false});
 }
 
-// PATIO entries keep their folder names: those build the PATIO's folder.
-void NameForums(const std::vector<std::string>& flistLines, std::vector<ForumEntry>& entries) {
-  for (auto& entry : entries) {
-    if (IsPatio(entry)) continue;
-    if (auto name = FindForumName(flistLines, entry.GoCommand)) entry.Name = std::move(*name);
-  }
+// Each forum takes its name from the first line of FLIST.DAT that names it;
+// the file is read line by line until every forum has its line. PATIO
+// entries keep their folder names: those build the PATIO's folder.
+void NameForums(const std::string& flistPath, std::vector<ForumEntry>& entries) {
+  struct Unnamed {
+    ForumEntry* entry;
+    FlistForumKey key;
+  };
+  std::vector<Unnamed> unnamed;
+  for (auto& entry : entries)
+    if (!IsPatio(entry)) unnamed.push_back({&entry, FlistForumKey(entry.GoCommand)});
+  ForEachTextFileLine(flistPath, [&](std::string_view line) {
+    std::erase_if(unnamed, [&](const Unnamed& forum) {
+      if (!forum.key.NamedBy(line)) return false;
+      forum.entry->Name = ForumNameFromFlistLine(line);
+      return true;
+    });
+    return !unnamed.empty();
+  });
 }
 
 }  // namespace
@@ -59,7 +72,7 @@ std::vector<ForumEntry> ScanForums(const FileSystem& files, const std::string& l
   AddPatios(files, logFolder, entries);
   std::string flist = hostFolder.empty() ? std::string() : files.FindFile(hostFolder, "FLIST.DAT");
   if (!flist.empty()) {
-    NameForums(ReadTextLines(flist), entries);
+    NameForums(flist, entries);
     SortForumEntries(entries, ascending);
   }
   return entries;

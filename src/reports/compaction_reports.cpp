@@ -6,7 +6,6 @@
 #include "reports/report_headings.h"
 #include "reports/room_lookups.h"
 #include "roomlogs/room_header.h"
-#include "roomlogs/room_index.h"
 #include "text/codec.h"
 #include "text/format.h"
 #include "text/text_compare.h"
@@ -14,14 +13,11 @@
 namespace tessik {
 namespace {
 
-using NameLookup = std::string (*)(const std::vector<std::string>&, std::string_view);
-
-BulkRoomEntry ReadBulkEntry(const DirEntry& log, const std::string& folder, const std::vector<std::string>& nameLines,
-                            NameLookup findName) {
+BulkRoomEntry ReadBulkEntry(const DirEntry& log, const std::string& folder, const std::string& name) {
   BulkRoomEntry entry;
   entry.fileName = log.name;
   entry.header = FindRoomHeader(JoinPath(folder, log.diskName));
-  entry.indexName = findName(nameLines, log.name);
+  entry.indexName = name;
   entry.modified = log.modified;
   entry.size = log.size;
   return entry;
@@ -75,15 +71,14 @@ CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::st
   CheckedForumsReport report;
   report.generated = now;
   auto readSection = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs,
-                         const std::vector<std::string>& nameLines, NameLookup findName,
-                         std::vector<BulkRoomEntry>& into) {
+                         const std::vector<std::string>& names, std::vector<BulkRoomEntry>& into) {
     std::vector<BulkRoomEntry> section;
-    for (const auto& log : logs) {
+    for (size_t i = 0; i < logs.size(); ++i) {
       if (progress) {
-        state.status = forum.relativeFolder + ":" + log.name;
+        state.status = forum.relativeFolder + ":" + logs[i].name;
         progress(state);
       }
-      section.push_back(ReadBulkEntry(log, forum.folder, nameLines, findName));
+      section.push_back(ReadBulkEntry(logs[i], forum.folder, names[i]));
       ++state.done;
     }
     SortSection(section);
@@ -91,10 +86,8 @@ CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::st
   };
   for (const auto& forum : checked) {
     CheckedForumRooms rooms{forum.relativeFolder, {}};
-    std::vector<std::string> indexLines = ReadForumListFile(fs, forum.folder, "MES.LOG");
-    readSection(forum, forum.roomLogs, indexLines, FindIndexRoomName, rooms.logs);
-    std::vector<std::string> arlistLines = ReadForumListFile(fs, forum.folder, "ARLIST.DAT");
-    readSection(forum, forum.archives, arlistLines, FindArlistTitle, rooms.logs);
+    readSection(forum, forum.roomLogs, FindIndexRoomNames(fs, forum.folder, NamesOf(forum.roomLogs)), rooms.logs);
+    readSection(forum, forum.archives, FindArlistTitles(fs, forum.folder, NamesOf(forum.archives)), rooms.logs);
     report.forums.push_back(std::move(rooms));
   }
   return report;

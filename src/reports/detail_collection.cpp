@@ -7,14 +7,11 @@
 #include "reports/room_lookups.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/room_header.h"
-#include "roomlogs/room_index.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 
 namespace tessik {
 namespace {
-
-using NameLookup = std::string (*)(const std::vector<std::string>&, std::string_view);
 
 bool PassesDirectoryTests(const DirEntry& log, const DetailConditions& conditions) {
   if (conditions.sizeEnabled && log.size < conditions.minSizeBytes - 1) return false;
@@ -74,9 +71,10 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
-  auto collect = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs,
-                     const std::vector<std::string>& nameLines, NameLookup findName, int64_t clusterSize) {
-    for (const auto& log : logs) {
+  auto collect = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs, const std::vector<std::string>& names,
+                     int64_t clusterSize) {
+    for (size_t i = 0; i < logs.size(); ++i) {
+      const DirEntry& log = logs[i];
       if (progress) {
         state.status = forum.relativeFolder + collecting + UpperAscii(log.name);
         progress(state);
@@ -87,10 +85,9 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
       RetainedMeasure measure = MeasureRetained(path);
       if (conditions.gainEnabled && log.size - measure.retainedBytes < conditions.minGainBytes) continue;
       std::string header = FindRoomHeader(path);
-      std::string name = findName(nameLines, log.name);
       DetailRow row;
       row.FileLabel = forum.relativeFolder + " " + log.name;
-      row.RoomName = BulkRoomName(name, header);
+      row.RoomName = BulkRoomName(names[i], header);
       row.LastCompaction = header.empty() ? UnknownCompactionDate() : CompactionDateOf(header);
       row.Updated = log.modified;
       row.StampForm = UpdateStampForm::kSlashesToTheSecond;
@@ -107,8 +104,8 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
     result.caption += forum.relativeFolder + " ";
     result.forums.push_back(forum.relativeFolder);
     int64_t clusterSize = ClusterSizeOf(fs, forum.folder);
-    collect(forum, forum.roomLogs, ReadForumListFile(fs, forum.folder, "MES.LOG"), FindIndexRoomName, clusterSize);
-    collect(forum, forum.archives, ReadForumListFile(fs, forum.folder, "ARLIST.DAT"), FindArlistTitle, clusterSize);
+    collect(forum, forum.roomLogs, FindIndexRoomNames(fs, forum.folder, NamesOf(forum.roomLogs)), clusterSize);
+    collect(forum, forum.archives, FindArlistTitles(fs, forum.folder, NamesOf(forum.archives)), clusterSize);
   }
   return result;
 }

@@ -2,6 +2,13 @@
 
 namespace tessik {
 
+std::vector<std::string> NamesOf(const std::vector<DirEntry>& logs) {
+  std::vector<std::string> names;
+  names.reserve(logs.size());
+  for (const DirEntry& log : logs) names.push_back(log.name);
+  return names;
+}
+
 std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,
                                             const std::vector<ForumEntry>& forums) {
   std::vector<ForumLogs> result;

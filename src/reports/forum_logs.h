@@ -17,6 +17,9 @@ struct ForumLogs {
   std::vector<DirEntry> archives;
 };
 
+// The names of the logs (CP932), in their order.
+std::vector<std::string> NamesOf(const std::vector<DirEntry>& logs);
+
 // Every checked entry of the forum list, in display order.
 std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,
                                             const std::vector<ForumEntry>& forums);

@@ -1,7 +1,8 @@
 #pragma once
-// Saving a report: Shift-JIS lines, each ended by CR LF. The chosen file is
-// created, or emptied and written over, under its own name (a link is written
-// through); lines written before a failure stay in it.
+// Saving a report: Shift-JIS lines, each ended by CR LF. The new report is
+// written beside the chosen file and takes its place only when complete
+// (platform/file_replace.h): a failure leaves the old report as it was and
+// no partial file. A link is followed to the file it names.
 
 #include <string>
 #include <vector>

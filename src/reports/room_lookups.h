@@ -8,11 +8,21 @@
 
 namespace tessik {
 
+class FileSystem;
+
 // The name MES.LOG's index lines give the conference-room log fileName, or empty.
 std::string FindIndexRoomName(const std::vector<std::string>& indexLines, std::string_view fileName);
 
 // The title ARLIST.DAT gives the archive log fileName, or empty.
 std::string FindArlistTitle(const std::vector<std::string>& arlistLines, std::string_view fileName);
+
+// The same for every one of fileNames at once, from the forum's own MES.LOG
+// or ARLIST.DAT, read line by line in one pass (none without the file).
+// Throws Error when the file cannot be read.
+std::vector<std::string> FindIndexRoomNames(const FileSystem& fs, const std::string& forumFolder,
+                                            const std::vector<std::string>& fileNames);
+std::vector<std::string> FindArlistTitles(const FileSystem& fs, const std::string& forumFolder,
+                                          const std::vector<std::string>& fileNames);
 
 // The first two columns of a bulk line: file name, name (from the index, else
 // from the room header marked ">"), padded.

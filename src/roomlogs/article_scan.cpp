@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/huge_pages.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
@@ -65,21 +67,20 @@ void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
 // Orders the records by number and, among equal numbers, by date; equal ones
 // keep the order in which they were found, so of exact duplicates the first
 // one found comes first. Numbers have at most five digits: they are counted
-// into place.
+// into place, from a copy of the records.
 void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
-  auto [lowest, highest] =
-      std::minmax_element(records.begin(), records.end(),
-                          [](const ArticleRecord& x, const ArticleRecord& y) { return x.Number < y.Number; });
-  const int32_t base = lowest->Number;
-  std::vector<size_t> next(static_cast<size_t>(highest->Number - base) + 2, 0);
-  for (const ArticleRecord& record : records) ++next[record.Number - base + 1];
+  constexpr size_t kNumbers = 100000;  // five digits at the most
+  std::vector<size_t> next(kNumbers + 1, 0);
+  for (const ArticleRecord& record : records) ++next[record.Number + 1];
   for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
-  std::vector<ArticleRecord> sorted(records.size());
-  for (const ArticleRecord& record : records) sorted[next[record.Number - base]++] = record;
-  records.swap(sorted);
-  sorted = std::vector<ArticleRecord>();
+  {
+    const HugePageBuffer copy(records.size() * sizeof(ArticleRecord));
+    auto* found = static_cast<ArticleRecord*>(copy.data());
+    std::copy(records.begin(), records.end(), found);
+    for (size_t i = 0; i < records.size(); ++i) records[next[found[i].Number]++] = found[i];
+  }
 
-  // next[i] is now where the run of number base + i ends.
+  // next[i] is now where the run of number i ends.
   size_t runStart = 0;
   for (size_t runEnd : next) {
     if (runEnd - runStart > 1) SortRunByDate(records.data() + runStart, records.data() + runEnd);
@@ -104,27 +105,28 @@ class ArticleScanner {
     ReserveRecords();
   }
 
-  // A line read outside an article body, the lineNumber-th of the file. True
-  // when it is the date line that opens a body; BodyStartSize() then tells the
-  // article's size so far.
-  bool OnLineOutsideBody(std::string_view line, int64_t lineNumber) {
+  // A line read outside an article body, the lineNumber-th of the file, and
+  // its length (a line too long to hold comes as a stand-in). True when it is
+  // the date line that opens a body; BodyStartSize() then tells the article's
+  // size so far.
+  bool OnLineOutsideBody(std::string_view line, int64_t length, int64_t lineNumber) {
     if (headerSeen_) {
       headerSeen_ = false;
       if (IsArticleDateLine(line)) {
-        StartBody(line, lineNumber);
+        StartBody(line, length, lineNumber);
         return true;
       }
       // a header without its date line: the line is not looked at again as a header
     } else if (IsArticleHeaderLine(line)) {
-      StartArticle(line, kArticleNumberDigits);
+      StartArticle(line, length, kArticleNumberDigits);
       return false;
     } else if (IsShortArticleHeaderLine(line)) {
-      StartArticle(line, kShortArticleNumberDigits);
+      StartArticle(line, length, kShortArticleNumberDigits);
       return false;
     }
     if (!roomHeaderSeen_ && IsAnyRoomHeader(line)) {
       roomHeaderSeen_ = true;
-      a_.FirstHeaderBytes = static_cast<int64_t>(line.size()) + kLineEndBytes;
+      a_.FirstHeaderBytes = length + kLineEndBytes;
     }
     return false;
   }
@@ -133,6 +135,7 @@ class ArticleScanner {
 
   // The end line of the open article; sizeSoFar counts every line before it.
   void CompleteArticle(int64_t sizeSoFar) {
+    if (a_.Articles.size() == a_.Articles.capacity()) Reserve(2 * a_.Articles.capacity());
     a_.Articles.push_back(ArticleRecord{number_, date_, sizeSoFar + kEndLineBytes});
   }
 
@@ -159,31 +162,39 @@ class ArticleScanner {
   }
 
  private:
-  // Room for the records of a log with about one article per KiB; only what is
-  // filled takes memory.
+  // Room for as many records as the file can hold (an article takes 66 bytes
+  // at the least), up to a bound; only what is filled takes memory.
   void ReserveRecords() {
-    constexpr int64_t kBytesPerArticle = 1024;
+    constexpr int64_t kSmallestArticle = 40 + 1 + 21 + 1 + 2 + 1;
+    constexpr int64_t kMostReserved = int64_t{1} << 22;
     struct stat st {};
+    int64_t count = 64;
     if (::stat(path_.c_str(), &st) == 0 && st.st_size > 0)
-      a_.Articles.reserve(static_cast<size_t>(st.st_size / kBytesPerArticle) + 16);
+      count = std::min(std::max(count, st.st_size / kSmallestArticle + 1), kMostReserved);
+    Reserve(static_cast<size_t>(count));
   }
 
-  void StartArticle(std::string_view header, int numberDigits) {
+  void Reserve(size_t count) {
+    a_.Articles.reserve(count);
+    AdviseHugePages(a_.Articles.data(), a_.Articles.capacity() * sizeof(ArticleRecord));
+  }
+
+  void StartArticle(std::string_view header, int64_t length, int numberDigits) {
     ++a_.ArticleCount;
     number_ = LeadingDigitsValue(header, numberDigits);
     a_.LowestNumber = std::min(a_.LowestNumber, number_);
     a_.HighestNumber = std::max(a_.HighestNumber, number_);
-    headerLength_ = static_cast<int64_t>(header.size());
+    headerLength_ = length;
     headerSeen_ = true;
   }
 
-  void StartBody(std::string_view dateLine, int64_t lineNumber) {
+  void StartBody(std::string_view dateLine, int64_t length, int64_t lineNumber) {
     DateTime date;
     if (!ArticleDateOf(dateLine, date)) ThrowInvalidDate(lineNumber);
     date_ = ArticleTime(date);
     earliest_ = std::min(earliest_, date_);
     latest_ = std::max(latest_, date_);
-    bodyStartSize_ = headerLength_ + static_cast<int64_t>(dateLine.size()) + 2 * kLineEndBytes;
+    bodyStartSize_ = headerLength_ + length + 2 * kLineEndBytes;
   }
 
   void PublishDateRange() const {
@@ -211,16 +222,14 @@ class ArticleScanner {
   int64_t bodyStartSize_ = 0;
 };
 
-}  // namespace
-
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options) {
-  ArticleScanner scanner(nativePath, analysis);
-  LogLineReader reader(nativePath, options.bufferSize, options.kernel);
+// Every line of the log through the scanner, body lines passed over in bulk;
+// the number of lines read.
+inline int64_t ScanLines(LogLineReader& reader, ArticleScanner& scanner) {
   int64_t lineCount = 0;
   std::string_view line;
   while (reader.NextLine(line)) {
     ++lineCount;
-    if (!scanner.OnLineOutsideBody(line, lineCount)) continue;
+    if (!scanner.OnLineOutsideBody(line, reader.LengthOf(line), lineCount)) continue;
     // A body runs to the first line holding the end mark; any line before it
     // (room and article headers included) adds its length + 2.
     LogLineReader::Passed body;
@@ -230,6 +239,39 @@ void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const Sc
     ++lineCount;
     scanner.CompleteArticle(scanner.BodyStartSize() + body.length + kLineEndBytes * body.lines);
   }
+  return lineCount;
+}
+
+int64_t ScanLinesPlain(LogLineReader& reader, ArticleScanner& scanner) { return ScanLines(reader, scanner); }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same loop where the processor counts and finds bits in one instruction
+// each (every processor with AVX2 does): the reader's passes over the block
+// bits are inlined into it.
+__attribute__((target("popcnt,bmi,bmi2"), flatten)) int64_t ScanLinesWithBitInstructions(LogLineReader& reader,
+                                                                                         ArticleScanner& scanner) {
+  return ScanLines(reader, scanner);
+}
+#endif
+
+bool HasBitInstructions(log_lines_detail::LineScanKernel kernel) {
+  using log_lines_detail::LineScanKernel;
+  return (kernel == LineScanKernel::Avx2 || kernel == LineScanKernel::Avx512) &&
+         log_lines_detail::KernelAvailable(kernel);
+}
+
+}  // namespace
+
+void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options) {
+  ArticleScanner scanner(nativePath, analysis);
+  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine);
+  int64_t lineCount = 0;
+#if defined(__x86_64__) || defined(__i386__)
+  if (HasBitInstructions(options.kernel.value_or(log_lines_detail::BestKernel())))
+    lineCount = ScanLinesWithBitInstructions(reader, scanner);
+  else
+#endif
+    lineCount = ScanLinesPlain(reader, scanner);
   scanner.Finish(lineCount);
 }
 

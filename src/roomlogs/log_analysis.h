@@ -74,12 +74,13 @@ struct LogAnalysis {
 // The size of the log after a compaction.
 inline int64_t RetainedBytes(const LogAnalysis& analysis) { return analysis.FirstHeaderBytes + analysis.ArticleBytes; }
 
-// How a scan reads the log: the size of its read buffer and the vector code
-// that finds line ends (the best this processor runs when none is named).
-// Every choice gives the same analysis; tests try them all.
+// How a scan reads the log: the size of its reads, the vector code that marks
+// line ends (the best this processor runs when none is named) and the longest
+// line it holds whole. Every choice gives the same analysis; tests try them.
 struct ScanOptions {
   size_t bufferSize = kLogReadBufferSize;
   std::optional<log_lines_detail::LineScanKernel> kernel;
+  size_t longestHeldLine = kLongestHeldLogLine;
 };
 
 // Scans the log at nativePath and sets the scan fields of analysis (the others

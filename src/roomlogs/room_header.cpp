@@ -7,6 +7,15 @@
 #include "text/text_compare.h"
 
 namespace tessik {
+namespace {
+
+// A log begins with its room header: reads of 64 KiB find it in the first,
+// and nothing after the first 4 MiB is read, so a file without a header is
+// not read to its end.
+constexpr size_t kHeaderReadSize = size_t{64} << 10;
+constexpr int64_t kHeaderSearchBytes = int64_t{4} << 20;
+
+}  // namespace
 
 std::string FindRoomHeader(const std::string& nativePath) {
   if (nativePath.empty()) return {};
@@ -14,15 +23,15 @@ std::string FindRoomHeader(const std::string& nativePath) {
   if (!entry || entry->isFolder) return {};
 
   const bool inPatio = UpperAscii(nativePath).find("/PATIO/") != std::string::npos;
-  std::string header;
-  ForEachLogLine(nativePath, [&](std::string_view line) {
-    if (IsRoomHeaderLine(line) || IsRoomHeaderLineFullYear(line) || (inPatio && IsPatioHeaderLine(line))) {
-      header.assign(line);
-      return false;
-    }
-    return true;
-  });
-  return header;
+  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes);
+  std::string_view line;
+  while (reader.NextLine(line)) {
+    // A line too long to hold whole (a MiB and more) names no room.
+    if (!reader.IsWhole(line)) continue;
+    if (IsRoomHeaderLine(line) || IsRoomHeaderLineFullYear(line) || (inPatio && IsPatioHeaderLine(line)))
+      return std::string(line);
+  }
+  return {};
 }
 
 std::string RoomNameFromHeader(std::string_view header) {

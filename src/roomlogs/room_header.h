@@ -11,7 +11,10 @@ namespace tessik {
 // The first room header line of the log at nativePath, or empty when the path
 // is empty, the file does not exist or it holds no header. The PATIO form of the
 // header counts only for a log inside a PATIO folder. Reading stops at the
-// first header. Throws Error when the file exists but cannot be read.
+// first header; only the lines that end in the first 4 MiB of the file are
+// looked at (nothing after them is read), and a line longer than 1 MiB is
+// never taken for a header. Throws Error when the file exists but cannot be
+// read.
 std::string FindRoomHeader(const std::string& nativePath);
 
 // The room name of a header line: everything after "MES(nn):" up to and

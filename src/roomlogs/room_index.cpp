@@ -1,7 +1,6 @@
 #include "roomlogs/room_index.h"
 
 #include "platform/file_system.h"
-#include "platform/read_only_file.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
 
@@ -12,25 +11,25 @@ constexpr size_t kIndexNameColumn = 28;  // the name starts at byte 29 of an ind
 
 }  // namespace
 
-std::vector<std::string> ReadForumListFile(const FileSystem& fs, const std::string& forumFolder, const char* name) {
-  if (forumFolder.empty()) return {};
-  std::string path = fs.FindFile(forumFolder, name);
-  if (path.empty()) return {};
-  return ReadTextLines(path);
+std::string ForumListFilePath(const FileSystem& fs, const std::string& forumFolder, const char* name) {
+  return forumFolder.empty() ? std::string() : fs.FindFile(forumFolder, name);
+}
+
+bool IndexLineFilter::IsIndexLine(std::string_view line) {
+  static const std::string kHeading = Sjis("番号　発言 (未読) 　最新　　会議室名");
+  static const std::string kNotAnIndexLine = Sjis("＞");
+  if (!headingSeen_) {
+    headingSeen_ = line.starts_with(kHeading);
+    return false;
+  }
+  return !line.starts_with(kNotAnIndexLine);
 }
 
 std::vector<std::string_view> IndexLinesOf(const std::vector<std::string>& mesLogLines) {
-  static const std::string kHeading = Sjis("番号　発言 (未読) 　最新　　会議室名");
-  static const std::string kNotAnIndexLine = Sjis("＞");
   std::vector<std::string_view> indexLines;
-  bool headingSeen = false;
-  for (const std::string& line : mesLogLines) {
-    if (!headingSeen) {
-      headingSeen = line.starts_with(kHeading);
-      continue;
-    }
-    if (!line.starts_with(kNotAnIndexLine)) indexLines.push_back(line);
-  }
+  IndexLineFilter filter;
+  for (const std::string& line : mesLogLines)
+    if (filter.IsIndexLine(line)) indexLines.push_back(line);
   return indexLines;
 }
 

@@ -10,23 +10,25 @@ namespace tessik {
 // Each index line names the first row of its room; a later line for the same
 // room names it again.
 void ApplyMesIndexNames(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows) {
-  std::vector<std::string> lines = ReadForumListFile(fs, forumFolder, "MES.LOG");
-  for (std::string_view line : IndexLinesOf(lines)) {
+  IndexLineFilter filter;
+  ForEachForumListLine(fs, forumFolder, "MES.LOG", [&](std::string_view line) {
+    if (!filter.IsIndexLine(line)) return true;
     for (RoomLogEntry& row : rows) {
       if (!IndexLineNamesRoom(line, row.FileName)) continue;
       row.RoomName = IndexLineRoomName(line);
       break;
     }
-  }
+    return true;
+  });
 }
 
 void ApplyArlistTitles(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows) {
-  for (const std::string& line : ReadForumListFile(fs, forumFolder, "ARLIST.DAT")) {
-    auto entry = ParseArlistLine(line);
-    if (!entry) continue;
-    for (RoomLogEntry& row : rows)
-      if (EqualsNoCase(row.FileName, entry->fileName)) row.RoomName = std::string(entry->title);
-  }
+  ForEachForumListLine(fs, forumFolder, "ARLIST.DAT", [&](std::string_view line) {
+    if (auto entry = ParseArlistLine(line))
+      for (RoomLogEntry& row : rows)
+        if (EqualsNoCase(row.FileName, entry->fileName)) row.RoomName = std::string(entry->title);
+    return true;
+  });
 }
 
 }  // namespace tessik

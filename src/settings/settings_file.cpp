@@ -1,6 +1,5 @@
 #include "settings/settings_file.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/file_replace.h"
 #include "platform/file_system.h"
 #include "platform/read_only_file.h"
 #include "text/codec.h"
@@ -118,6 +118,17 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
+// A settings file without write permission for its owner is read-only, and
+// is not written, whoever runs the program.
+bool IsReadOnly(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+}
+
+// Every line of the file, a zero byte kept as any other byte, so that the
+// lines of other sections are written back as they were.
+std::vector<std::string> ProfileLines(const std::string& path) { return SplitEveryLine(ReadWholeFile(path)); }
+
 int64_t IntegerOr(const std::optional<std::string>& text, int64_t fallback) {
   long long value = 0;
   return text && ParseInteger(*text, value) ? value : fallback;
@@ -141,48 +152,13 @@ std::string StoredValue(std::string_view text) {
   throw Error(DiskNameToCp932(path) + kCannotWrite);
 }
 
-mode_t NewFileMode(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Replaces the file whole: the new bytes go to a temporary file in the same
-// folder, which is then renamed over the old one.
-void ReplaceFile(const std::string& path, std::string_view bytes) {
-  std::filesystem::path target(path);
-  std::error_code ignored;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
-  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) ThrowCannotWrite(path);
-  bool written = WriteAll(fd, bytes) && ::fchmod(fd, NewFileMode(path)) == 0 && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    ThrowCannotWrite(path);
-  }
-}
-
 }  // namespace
 
 AppSettings ReadSettings(const std::string& path) {
   AppSettings settings;
   std::vector<std::string> lines;
   try {
-    lines = ReadTextLines(path);
+    lines = ProfileLines(path);
   } catch (const Error&) {
     return settings;
   }
@@ -198,8 +174,9 @@ void WriteSettings(const std::string& path, const AppSettings& settings) {
   if (Exists(path)) {
     // Other sections and keys are kept, so a file that cannot be read is not
     // overwritten either.
+    if (IsReadOnly(path)) ThrowCannotWrite(path);
     try {
-      lines = ReadTextLines(path);
+      lines = ProfileLines(path);
     } catch (const Error&) {
       ThrowCannotWrite(path);
     }
@@ -208,7 +185,16 @@ void WriteSettings(const std::string& path, const AppSettings& settings) {
   profile.Set("POS", "TOP", std::to_string(settings.top));
   profile.Set("POS", "LEFT", std::to_string(settings.left));
   profile.Set("LOGFOLDER", "PERSONAL", StoredValue(settings.personal));
-  ReplaceFile(path, profile.Bytes());
+  // The file named, through a link, is written; its mode and its other names
+  // (hard links) stay.
+  const std::filesystem::path folder = std::filesystem::path(FollowLinks(path)).parent_path();
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  try {
+    ReplaceFile(path, profile.Bytes(), HardLinks::kKeep);
+  } catch (const Error&) {
+    ThrowCannotWrite(path);
+  }
 }
 
 std::string SettingsFilePath(const std::string& executableFolder) {

@@ -21,13 +21,15 @@ struct AppSettings {
 // and key names are found without regard to case.
 AppSettings ReadSettings(const std::string& path);
 
-// Writes the three values, keeping every other section and key of the file.
-// A personal folder that reading would change (blanks at either end, quotes
-// around it) is written in double quotes; a line break or zero byte in it
-// cannot be stored and is left out or ends it.
-// The file is replaced whole through a temporary file in the same folder, so
-// a failed write leaves the old file as it was; it throws Error with the text
-// "<path> に書き込めません".
+// Writes the three values, keeping every other line of the file as it was
+// (a zero byte is a byte like any other). A personal folder that reading
+// would change (blanks at either end, quotes around it) is written in double
+// quotes; a line break or zero byte in it cannot be stored and is left out or
+// ends it. The file is replaced whole through a temporary file in the same
+// folder, so a failed write leaves the old file as it was; a link is written
+// through, and the file's mode and other names (hard links) stay. A file
+// without write permission for its owner is not written. Failures throw Error
+// with the text "<path> に書き込めません".
 void WriteSettings(const std::string& path, const AppSettings& settings);
 
 // "Tessik.INI" beside the executable when that folder (native, "/" at the

@@ -9,6 +9,10 @@ std::vector<std::string> SplitTextLines(std::string_view content) {
   if (content.empty()) return {};
   if (const void* zero = std::memchr(content.data(), '\0', content.size()))
     content = content.substr(0, static_cast<const char*>(zero) - content.data());
+  return SplitEveryLine(content);
+}
+
+std::vector<std::string> SplitEveryLine(std::string_view content) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t i = 0; i < content.size(); ++i) {

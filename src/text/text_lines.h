@@ -11,4 +11,8 @@ namespace tessik {
 
 std::vector<std::string> SplitTextLines(std::string_view content);
 
+// The same cut for the program's own settings file, where a zero byte is a
+// byte like any other: every byte of the text is in a line.
+std::vector<std::string> SplitEveryLine(std::string_view content);
+
 }  // namespace tessik

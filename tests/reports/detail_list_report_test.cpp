@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/errors.h"
 #include "reports/report_file.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 
@@ -57,6 +60,20 @@ TEST(DetailReport, SavedThroughALinkToTheChosenFile) {
   WriteReportFile(dir / "link.txt", {"new"});
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
   EXPECT_EQ(testing::ReadBytes(dir / "old.txt"), "new\r\n");
+}
+
+// A report that cannot be written whole (the disk full half-way) leaves the
+// old report as it was, and no new or temporary file beside it.
+TEST(DetailReport, FailedSaveKeepsTheOldReport) {
+  testing::TempDir dir;
+  testing::WriteBytes(dir / "old.txt", "the old report\r\n");
+  const std::vector<std::string> lines(100, std::string(70, 'x'));
+  for (const char* name : {"old.txt", "new.txt"}) {
+    const std::string error = testing::ErrorInChild([&] { WriteReportFile(dir / name, lines); }, 1000);
+    EXPECT_EQ(error, Utf8ToCp932(std::strerror(EFBIG)) + ": " + DiskNameToCp932(dir / name));
+  }
+  EXPECT_EQ(testing::ReadBytes(dir / "old.txt"), "the old report\r\n");
+  EXPECT_EQ(testing::NamesIn(dir.path()), std::vector<std::string>{"old.txt"});
 }
 
 }  // namespace

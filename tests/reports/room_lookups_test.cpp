@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_system.h"
+#include "support/temp_dir.h"
 #include "text/codec.h"
 
 namespace tessik {
@@ -36,6 +38,31 @@ TEST(RoomLookups, ArlistTitles) {
   EXPECT_EQ(FindArlistTitle(lines, "AR_00001.LOG"), Sjis("過去ログ"));
   EXPECT_EQ(FindArlistTitle(lines, "AR_00002.LOG"), "");
   EXPECT_EQ(FindArlistTitle(lines, "AR_00003.LOG"), "");
+}
+
+// Read from the forum's own files in one pass, every log gets the name the
+// lookup in the whole list of lines gives it.
+TEST(RoomLookups, OnePassOverTheFilesGivesEachLogItsName) {
+  testing::TempDir dir;
+  auto join = [](const std::vector<std::string>& lines, const char* end) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + end;
+    return bytes;
+  };
+  const std::vector<std::string> index = IndexLines();
+  const std::vector<std::string> arlist = {"1,N,AR_00001.LOG,\"one\"", "2,N,ar_00001.log,\"again\"",
+                                           "3,N,AR_00002.LOG,\"\"", "4,N,AR_00002.LOG,\"not the first\""};
+  testing::WriteBytes(dir / "mes.log", join(index, "\r\n"));
+  testing::WriteBytes(dir / "ARLIST.DAT", join(arlist, "\n"));
+  const std::vector<std::string> rooms = {"MES_05.LOG", "MES_15.LOG", "Mes_07.LOG", "MES_01.LOG", "MES_05.LOG"};
+  const std::vector<std::string> archives = {"AR_00002.LOG", "ar_00001.log", "AR_00009.LOG"};
+  std::vector<std::string> roomNames, archiveTitles;
+  for (const std::string& room : rooms) roomNames.push_back(FindIndexRoomName(index, room));
+  for (const std::string& archive : archives) archiveTitles.push_back(FindArlistTitle(arlist, archive));
+  EXPECT_EQ(FindIndexRoomNames(LocalFileSystem(), dir.path(), rooms), roomNames);
+  EXPECT_EQ(FindArlistTitles(LocalFileSystem(), dir.path(), archives), archiveTitles);
+  EXPECT_EQ(archiveTitles, (std::vector<std::string>{"", "one", ""}));
+  EXPECT_EQ(FindIndexRoomNames(LocalFileSystem(), dir / "none/", rooms), std::vector<std::string>(rooms.size()));
 }
 
 TEST(RoomLookups, RoomColumnAndCompactionColumn) {

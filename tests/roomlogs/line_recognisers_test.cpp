@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <random>
 
 #include "text/codec.h"
 
@@ -142,6 +143,64 @@ TEST(LineRecognisers, ShortArticleHeaderLines) {
     EXPECT_EQ(SplitShort(c.line, accepted), c.fields) << c.line;
     EXPECT_EQ(accepted, c.fields != untouched) << c.line;
     EXPECT_FALSE(IsArticleHeaderLine(c.line)) << c.line;
+  }
+}
+
+// The position tables of the article lines, stated byte by byte.
+bool Digits(std::string_view line, size_t from, size_t count) {
+  for (size_t i = from; i < from + count; ++i)
+    if (line[i] < '0' || line[i] > '9') return false;
+  return true;
+}
+bool UserId(std::string_view line, size_t from) {
+  if (line.substr(from, 8) == "********") return true;
+  for (size_t i = from; i < from + 3; ++i)
+    if (line[i] < 'A' || line[i] > 'Z') return false;
+  return Digits(line, from + 3, 5);
+}
+bool StatedArticleHeader(std::string_view l) {
+  return l.size() >= 40 && Digits(l, 0, 5) && l[5] == '/' && Digits(l, 6, 5) && l[11] == ' ' && UserId(l, 12) &&
+         l[20] == ' ' && l[21] == ' ';
+}
+bool StatedShortArticleHeader(std::string_view l) {
+  return l.size() >= 40 && Digits(l, 0, 3) && l[3] == '/' && Digits(l, 4, 3) && l.substr(7, 3) == "   " &&
+         UserId(l, 10) && l[18] == ' ' && l[19] == ' ';
+}
+bool StatedArticleDateLine(std::string_view l) {
+  return l.size() >= 21 && l[0] == '(' && (l[1] == ' ' || Digits(l, 1, 1)) && Digits(l, 2, 1) && l[3] == ')' &&
+         l.substr(4, 3) == "   " && Digits(l, 7, 2) && l[9] == '/' && Digits(l, 10, 2) && l[12] == '/' &&
+         Digits(l, 13, 2) && l[15] == ' ' && Digits(l, 16, 2) && l[18] == ':' && Digits(l, 19, 2);
+}
+
+// Lines near every kind, each byte now and then changed to one on an edge of
+// the ranges: the recognisers, and the plain and the vector pattern tests
+// behind them, agree with the tables.
+TEST(LineRecognisers, AgreeWithThePositionTables) {
+  static const char kEdges[] = {'0', '9', '/', ':', '(', ')',    'A',    'Z', '@',
+                                '[', '*', '+', ' ', '!', '\x80', '\xFF', 'a'};
+  const std::string lines[] = {
+      "00123/00045 ABC12345  Handle           Title",
+      "00123/00045 ********  Handle           Title",
+      "123/045   ABC12345  Handle            Title",
+      "123/045   ********  Handle            Title",
+      "( 5)   97/01/23 12:34",
+      "(15)   97/01/23 12:34 and more",
+  };
+  std::mt19937 random(21);
+  for (int round = 0; round < 20000; ++round) {
+    std::string line = lines[random() % std::size(lines)];
+    for (int changes = static_cast<int>(random() % 3); changes > 0; --changes)
+      line[random() % line.size()] = kEdges[random() % sizeof kEdges];
+    EXPECT_EQ(IsArticleHeaderLine(line), StatedArticleHeader(line)) << line;
+    EXPECT_EQ(IsShortArticleHeaderLine(line), StatedShortArticleHeader(line)) << line;
+    EXPECT_EQ(IsArticleDateLine(line), StatedArticleDateLine(line)) << line;
+#if defined(__SSE2__)
+    for (const line_detail::BytePattern* pattern :
+         {&line_detail::kArticleHeader, &line_detail::kAnonymousShortArticleHeader, &line_detail::kArticleDateLine})
+      if (line.size() >= pattern->size) {
+        EXPECT_EQ(line_detail::LeadsWithVector(line, *pattern), line_detail::LeadsWithPlain(line, *pattern)) << line;
+      }
+#endif
   }
 }
 

@@ -72,6 +72,37 @@ TEST(LogLineKernels, EveryInstructionSetAgreesWithThePlainOne) {
   }
 }
 
+// The block bits themselves, block by block, over buffers of every length:
+// the byte before the buffer is a blank, which must not make a backspace at
+// 0 a mark.
+TEST(LogLineKernels, EveryInstructionSetMarksTheBlocksAsThePlainOne) {
+  using log_lines_detail::BlockBits;
+  std::mt19937 random(13);
+  for (int round = 0; round < 500; ++round) {
+    const size_t size = random() % 700;
+    std::string bytes = " " + RandomLog(random, size, round % 3 == 0) + std::string(200, 'z');
+    if (size > 0 && round % 2 == 0) bytes[1] = '\b';
+    const char* data = bytes.data() + 1;
+    const size_t blocks = (size + 63) / 64;
+    std::vector<BlockBits> plain(blocks), fast(blocks);
+    log_lines_detail::MarkBlocksOf(LineScanKernel::Portable)(data, size, 0, blocks, plain.data());
+    for (LineScanKernel kernel : {LineScanKernel::Sse2, LineScanKernel::Avx2, LineScanKernel::Avx512}) {
+      if (!log_lines_detail::KernelAvailable(kernel)) continue;
+      log_lines_detail::MarkBlocksOf(kernel)(data, size, 0, blocks, fast.data());
+      for (size_t b = 0; b < blocks; ++b) {
+        EXPECT_EQ(fast[b].lineEnds, plain[b].lineEnds) << round << " " << b;
+        EXPECT_EQ(fast[b].crLfs, plain[b].crLfs) << round << " " << b;
+        EXPECT_EQ(fast[b].stops, plain[b].stops) << round << " " << b;
+      }
+      // From a later block on, as after a refill in the middle of a buffer.
+      if (blocks > 2) {
+        log_lines_detail::MarkBlocksOf(kernel)(data, size, 1, blocks, fast.data());
+        for (size_t b = 1; b < blocks; ++b) EXPECT_EQ(fast[b].stops, plain[b].stops) << round << " " << b;
+      }
+    }
+  }
+}
+
 TEST(LogLineKernels, PassStopsAtTheFirstMarkOrEndOfFile) {
   const struct {
     std::string bytes;  // the last byte lies after the range

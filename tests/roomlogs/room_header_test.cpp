@@ -55,5 +55,34 @@ TEST(RoomHeader, FoundFirstAndOnlyInItsFormsAndFolders) {
   EXPECT_EQ(FindRoomHeader(""), "");
 }
 
+// The search looks at the lines that end in the first 4 MiB only, and a
+// line too long to hold (over 1 MiB) is never a header.
+TEST(RoomHeader, SearchedInTheFirstMegabytesOnly) {
+  testing::TempDir dir;
+  const std::string header = "- MES(01): General room 99/12/31 -";
+  const std::string line(99, 'x');
+  std::string filler;
+  while (filler.size() + line.size() + 2 <= (4u << 20)) filler += line + "\r\n";
+  testing::WriteBytes(dir / "FORUM/MES_01.LOG", filler + header + "\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_01.LOG"), header);  // ends before 4 MiB
+  testing::WriteBytes(dir / "FORUM/MES_02.LOG", filler + line + "\r\n" + header + "\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_02.LOG"), "");  // starts after
+  // A header that starts 10 bytes before 4 MiB and ends after.
+  const std::string upTo = filler + std::string((4u << 20) - 10 - filler.size() - 2, 'y') + "\r\n";
+  testing::WriteBytes(dir / "FORUM/MES_04.LOG", upTo + header + "\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_04.LOG"), "");
+  testing::WriteBytes(dir / "FORUM/MES_05.LOG", upTo + header);
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_05.LOG"), "");  // the same without its CR
+  // A line whose first 4 MiB end like a header is cut there, and no header.
+  const std::string endsAt = filler + std::string((4u << 20) - header.size() - filler.size() - 2, 'y') + "\r\n";
+  testing::WriteBytes(dir / "FORUM/MES_06.LOG", endsAt + header + "more of the line\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_06.LOG"), "");
+  testing::WriteBytes(dir / "FORUM/MES_07.LOG", endsAt + header);  // the file ends there
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_07.LOG"), header);
+  const std::string longHeader = "- MES(01): " + std::string(2 << 20, 'n') + " 99/12/31 -";
+  testing::WriteBytes(dir / "FORUM/MES_03.LOG", longHeader + "\r\n" + header + "\r\n");
+  EXPECT_EQ(FindRoomHeader(dir / "FORUM/MES_03.LOG"), header);
+}
+
 }  // namespace
 }  // namespace tessik

@@ -1,11 +1,14 @@
 #include "settings/settings_file.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 #include "platform/errors.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 
@@ -103,6 +106,58 @@ TEST(Settings, FailedWriteThrowsAndLeavesNoTemporaryFile) {
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
   EXPECT_EQ(entries, 1);
+}
+
+// Dotfile managers keep the settings file elsewhere and link to it: the file
+// linked to is written, and the link stays; so do the file's mode and its
+// other names.
+TEST(Settings, WrittenThroughLinksWithModeAndOtherNamesKept) {
+  TempDir dir;
+  testing::MakeFolder(dir / "dotfiles");
+  WriteBytes(dir / "dotfiles/Tessik.INI", "[POS]\r\nTOP=1\r\n");
+  ::chmod((dir / "dotfiles/Tessik.INI").c_str(), 0640);
+  ASSERT_EQ(::symlink("dotfiles/Tessik.INI", (dir / "Tessik.INI").c_str()), 0);
+  ASSERT_EQ(::link((dir / "dotfiles/Tessik.INI").c_str(), (dir / "backup.INI").c_str()), 0);
+  WriteSettings(dir / "Tessik.INI", {.top = 7, .left = 8, .personal = ""});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "Tessik.INI"));
+  const std::string written = "[POS]\r\nTOP=7\r\nLEFT=8\r\n\r\n[LOGFOLDER]\r\nPERSONAL=\r\n";
+  EXPECT_EQ(ReadBytes(dir / "dotfiles/Tessik.INI"), written);
+  EXPECT_EQ(ReadBytes(dir / "backup.INI"), written);
+  struct stat st {};
+  ::stat((dir / "dotfiles/Tessik.INI").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A read-only settings file cannot be written (whoever runs the program), a
+// write that fails half-way leaves the old file, and either way the message
+// names the file.
+TEST(Settings, ReadOnlyOrFailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  const std::string old = "[POS]\r\nTOP=1\r\n[OTHER]\r\n" + std::string(500, 'x') + "\r\n";
+  const std::string message = dir / "Tessik.INI" + Sjis(" に書き込めません");
+  WriteBytes(dir / "Tessik.INI", old);
+  ::chmod((dir / "Tessik.INI").c_str(), 0444);
+  try {
+    WriteSettings(dir / "Tessik.INI", {});
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), message);
+  }
+  ::chmod((dir / "Tessik.INI").c_str(), 0644);
+  EXPECT_EQ(testing::ErrorInChild([&] { WriteSettings(dir / "Tessik.INI", {}); }, 100), message);
+  EXPECT_EQ(ReadBytes(dir / "Tessik.INI"), old);
+  EXPECT_EQ(testing::NamesIn(dir.path()), std::vector<std::string>{"Tessik.INI"});
+}
+
+// A zero byte in the file is a byte like any other: the lines after it are
+// written back as they were.
+TEST(Settings, BytesAfterAZeroByteAreKept) {
+  TempDir dir;
+  const std::string other("[OTHER]\r\nA=1\0tail\r\nB=2\r\n", 24);
+  WriteBytes(dir / "Tessik.INI", other);
+  WriteSettings(dir / "Tessik.INI", {.top = 3, .left = 4, .personal = "P"});
+  EXPECT_EQ(ReadBytes(dir / "Tessik.INI"), other + "\r\n[POS]\r\nTOP=3\r\nLEFT=4\r\n\r\n[LOGFOLDER]\r\nPERSONAL=P\r\n");
+  EXPECT_EQ(ReadSettings(dir / "Tessik.INI").top, 3);
 }
 
 TEST(Settings, LivesBesideTheExecutableOrInTheConfigurationFolder) {

@@ -1,0 +1,22 @@
+#pragma once
+// Code run in a child process, so that what it changes of the process (the
+// user it runs as, a bound on file sizes) stays there. With a bound, a write
+// fails half-way as on a full disk (EFBIG), without needing a full disk.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessik::testing {
+
+// Runs `write` in a child process that can write no file past
+// `fileSizeLimit` bytes. The text of the Error it threw, or empty when it
+// threw none.
+std::string ErrorInChild(const std::function<void()>& write, size_t fileSizeLimit = SIZE_MAX);
+
+// The names in a folder (not its path), in name order.
+std::vector<std::string> NamesIn(const std::string& folder);
+
+}  // namespace tessik::testing
