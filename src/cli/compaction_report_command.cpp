@@ -29,7 +29,8 @@ int RunCompactionReportCommand(const CommandContext& context) {
   if (!GoesAhead(CheckCheckedForumsReport(*model))) return 0;
   CheckedForumsReportInput input = CheckedForumsReportInputOf(*model, context.platform.clock.Now());
   CheckedForumsReport report =
-      CollectCheckedForumRooms(context.platform.files, input.logFolder, input.forums, input.now, TerminalProgress());
+      CollectCheckedForumRooms(context.platform.files, input.logFolder, input.forums, input.now, TerminalProgress(),
+                               context.run);
   EmitCheckedForums(context, report, output);
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cache/cached_analysis.h"
+#include "platform/work_in_order.h"
 #include "reports/forum_logs.h"
 #include "reports/report_headings.h"
 #include "reports/room_lookups.h"
@@ -16,15 +18,34 @@ namespace {
 
 using NameLookup = std::string (*)(const std::vector<std::string>&, std::string_view);
 
-BulkRoomEntry ReadBulkEntry(const DirEntry& log, const std::string& folder, const std::vector<std::string>& nameLines,
-                            NameLookup findName) {
+BulkRoomEntry BulkEntryOf(const DirEntry& log, std::string header, const std::vector<std::string>& nameLines,
+                          NameLookup findName) {
   BulkRoomEntry entry;
   entry.fileName = log.name;
-  entry.header = FindRoomHeader(JoinPath(folder, log.diskName));
+  entry.header = std::move(header);
   entry.indexName = findName(nameLines, log.name);
   entry.modified = log.modified;
   entry.size = log.size;
   return entry;
+}
+
+// The report as one thread reads it: per forum, its index, its room logs,
+// its archive list, its archives.
+struct ReportStep {
+  enum Kind { kForum, kArchives, kLog } kind;
+  const ForumLogs* forum;
+  const DirEntry* log = nullptr;
+};
+
+std::vector<ReportStep> ReportSteps(const std::vector<ForumLogs>& forums) {
+  std::vector<ReportStep> steps;
+  for (const ForumLogs& forum : forums) {
+    steps.push_back({ReportStep::kForum, &forum});
+    for (const DirEntry& log : forum.roomLogs) steps.push_back({ReportStep::kLog, &forum, &log});
+    steps.push_back({ReportStep::kArchives, &forum});
+    for (const DirEntry& log : forum.archives) steps.push_back({ReportStep::kLog, &forum, &log});
+  }
+  return steps;
 }
 
 // A section is sorted by its whole lines, as the report shows them.
@@ -67,36 +88,62 @@ std::vector<std::string> RoomListReportLines(std::string_view currentForum, cons
 
 CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::string& logFolder,
                                              const std::vector<ForumEntry>& forums, const DateTime& now,
-                                             const ProgressCallback& progress) {
-  std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
+                                             const ProgressCallback& progress, const CollectionRun& run) {
+  CollectionCache cache(run);
+  const std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
+  const std::vector<ReportStep> steps = ReportSteps(checked);
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
   CheckedForumsReport report;
   report.generated = now;
-  auto readSection = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs,
-                         const std::vector<std::string>& nameLines, NameLookup findName,
-                         std::vector<BulkRoomEntry>& into) {
-    std::vector<BulkRoomEntry> section;
-    for (const auto& log : logs) {
-      if (progress) {
-        state.status = forum.relativeFolder + ":" + log.name;
-        progress(state);
-      }
-      section.push_back(ReadBulkEntry(log, forum.folder, nameLines, findName));
-      ++state.done;
-    }
+  std::vector<BulkRoomEntry> section;
+  auto endSection = [&] {
     SortSection(section);
+    std::vector<BulkRoomEntry>& into = report.forums.back().logs;
     into.insert(into.end(), std::make_move_iterator(section.begin()), std::make_move_iterator(section.end()));
+    section.clear();
   };
-  for (const auto& forum : checked) {
-    CheckedForumRooms rooms{forum.relativeFolder, {}};
-    std::vector<std::string> indexLines = ReadForumListFile(fs, forum.folder, "MES.LOG");
-    readSection(forum, forum.roomLogs, indexLines, FindIndexRoomName, rooms.logs);
-    std::vector<std::string> arlistLines = ReadForumListFile(fs, forum.folder, "ARLIST.DAT");
-    readSection(forum, forum.archives, arlistLines, FindArlistTitle, rooms.logs);
-    report.forums.push_back(std::move(rooms));
-  }
+
+  // On the threads: the log's room header.
+  auto readHeader = [&](size_t i, const std::stop_token& stop) {
+    const ReportStep& step = steps[i];
+    if (step.kind != ReportStep::kLog) return std::string();
+    return CachedRoomHeader(fs, cache.get(), JoinPath(step.forum->folder, step.log->diskName), stop);
+  };
+  // In turn: the forum's own files, and the progress.
+  std::vector<std::string> nameLines;
+  NameLookup findName = FindIndexRoomName;
+  auto enter = [&](size_t i) {
+    const ReportStep& step = steps[i];
+    switch (step.kind) {
+      case ReportStep::kForum:
+        if (!report.forums.empty()) endSection();
+        report.forums.push_back({step.forum->relativeFolder, {}});
+        nameLines = ReadForumListFile(fs, step.forum->folder, "MES.LOG");
+        findName = FindIndexRoomName;
+        break;
+      case ReportStep::kArchives:
+        endSection();
+        nameLines = ReadForumListFile(fs, step.forum->folder, "ARLIST.DAT");
+        findName = FindArlistTitle;
+        break;
+      case ReportStep::kLog:
+        if (progress) {
+          state.status = step.forum->relativeFolder + ":" + step.log->name;
+          progress(state);
+        }
+        break;
+    }
+  };
+  auto addEntry = [&](size_t i, std::string&& header) {
+    const ReportStep& step = steps[i];
+    if (step.kind != ReportStep::kLog) return;
+    section.push_back(BulkEntryOf(*step.log, std::move(header), nameLines, findName));
+    ++state.done;
+  };
+  WorkInOrder<std::string>(steps.size(), run.jobs, run.stop, readHeader, enter, addEntry);
+  if (!report.forums.empty()) endSection();
   return report;
 }
 
@@ -117,8 +164,8 @@ std::vector<std::string> CheckedForumsReportLines(const CheckedForumsReport& rep
 
 std::vector<std::string> CheckedForumsReportLines(const FileSystem& fs, const std::string& logFolder,
                                                   const std::vector<ForumEntry>& forums, const DateTime& now,
-                                                  const ProgressCallback& progress) {
-  return CheckedForumsReportLines(CollectCheckedForumRooms(fs, logFolder, forums, now, progress));
+                                                  const ProgressCallback& progress, const CollectionRun& run) {
+  return CheckedForumsReportLines(CollectCheckedForumRooms(fs, logFolder, forums, now, progress, run));
 }
 
 }  // namespace tessik

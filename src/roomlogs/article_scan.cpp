@@ -213,9 +213,9 @@ class ArticleScanner {
 
 }  // namespace
 
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis) {
+void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const std::stop_token& stop) {
   ArticleScanner scanner(nativePath, analysis);
-  LogLineReader reader(nativePath);
+  LogLineReader reader(nativePath, kLogReadBufferSize, stop);
   int64_t lineCount = 0;
   std::string_view line;
   while (reader.NextLine(line)) {

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/cancellation.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define TESSIK_X86 1
@@ -399,10 +401,11 @@ using namespace log_lines_detail;
 
 // The buffer has room for one byte after its content, where a zero stands at
 // the end of the file: a CR there is then seen to have no LF after it.
-LogLineReader::LogLineReader(const std::string& path, size_t bufferSize)
+LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::stop_token stop)
     : findLineEnd_(Best().findLineEnd),
       passToMark_(Best().passToMark),
       file_(path),
+      stop_(std::move(stop)),
       capacity_(bufferSize > 0 ? bufferSize : 1) {
   data_.reset(new char[capacity_ + 1]);
 }
@@ -410,6 +413,7 @@ LogLineReader::LogLineReader(const std::string& path, size_t bufferSize)
 // Moves the unfinished line to the front of the buffer and reads after it,
 // making the buffer larger when that line fills it. False at the end of the file.
 bool LogLineReader::Refill() {
+  ThrowIfStopped(stop_);  // once a buffer: a stop is seen within a millisecond, whatever the log's size
   const size_t kept = size_ - pos_;
   if (kept == capacity_) {
     std::unique_ptr<char[]> larger(new char[2 * capacity_ + 1]);

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -57,8 +58,10 @@ LineScanKernel BestKernel();
 
 class LogLineReader {
  public:
-  // Throws Error when the file cannot be opened.
-  explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize);
+  // Throws Error when the file cannot be opened. Once `stop` is requested, the
+  // next refill of the buffer throws Cancelled.
+  explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
+                         std::stop_token stop = {});
 
   // The next line, valid until the next call; false at the end of the file.
   // Throws Error when the file cannot be read.
@@ -96,6 +99,7 @@ class LogLineReader {
   log_lines_detail::PassFindings (*passToMark_)(const char* data, size_t from, size_t to);
 
   ReadOnlyFile file_;
+  std::stop_token stop_;
   std::unique_ptr<char[]> data_;
   size_t capacity_;
   size_t size_ = 0;     // bytes in the buffer
@@ -106,10 +110,12 @@ class LogLineReader {
 };
 
 // Calls onLine(std::string_view line) for every line until it returns false
-// or the file ends. Throws Error when the file cannot be opened or read.
+// or the file ends. Throws Error when the file cannot be opened or read, and
+// Cancelled once `stop` is requested.
 template <typename OnLine>
-void ForEachLogLine(const std::string& path, OnLine&& onLine, size_t bufferSize = kLogReadBufferSize) {
-  LogLineReader reader(path, bufferSize);
+void ForEachLogLine(const std::string& path, OnLine&& onLine, size_t bufferSize = kLogReadBufferSize,
+                    std::stop_token stop = {}) {
+  LogLineReader reader(path, bufferSize, std::move(stop));
   std::string_view line;
   while (reader.NextLine(line))
     if (!onLine(line)) return;

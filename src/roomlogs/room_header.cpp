@@ -8,20 +8,27 @@
 
 namespace tessik {
 
-std::string FindRoomHeader(const std::string& nativePath) {
+bool PatioHeaderCounts(const std::string& nativePath) {
+  return UpperAscii(nativePath).find("/PATIO/") != std::string::npos;
+}
+
+std::string FindRoomHeader(const std::string& nativePath, const std::stop_token& stop) {
   if (nativePath.empty()) return {};
   auto entry = LocalFileSystem().Stat(nativePath);
   if (!entry || entry->isFolder) return {};
 
-  const bool inPatio = UpperAscii(nativePath).find("/PATIO/") != std::string::npos;
+  const bool inPatio = PatioHeaderCounts(nativePath);
   std::string header;
-  ForEachLogLine(nativePath, [&](std::string_view line) {
-    if (IsRoomHeaderLine(line) || IsRoomHeaderLineFullYear(line) || (inPatio && IsPatioHeaderLine(line))) {
-      header.assign(line);
-      return false;
-    }
-    return true;
-  });
+  ForEachLogLine(
+      nativePath,
+      [&](std::string_view line) {
+        if (IsRoomHeaderLine(line) || IsRoomHeaderLineFullYear(line) || (inPatio && IsPatioHeaderLine(line))) {
+          header.assign(line);
+          return false;
+        }
+        return true;
+      },
+      kLogReadBufferSize, stop);
   return header;
 }
 

@@ -3,6 +3,7 @@
 // room (or a PATIO room), which names the room and carries the date of the
 // log's last compaction.
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,13 @@ namespace tessik {
 // The first room header line of the log at nativePath, or empty when the path
 // is empty, the file does not exist or it holds no header. The PATIO form of the
 // header counts only for a log inside a PATIO folder. Reading stops at the
-// first header. Throws Error when the file exists but cannot be read.
-std::string FindRoomHeader(const std::string& nativePath);
+// first header. Throws Error when the file exists but cannot be read, and
+// Cancelled once `stop` is requested.
+std::string FindRoomHeader(const std::string& nativePath, const std::stop_token& stop = {});
+
+// Whether the PATIO form of the header counts for the log at nativePath: it
+// lies inside a PATIO folder.
+bool PatioHeaderCounts(const std::string& nativePath);
 
 // The room name of a header line: everything after "MES(nn):" up to and
 // including the blank before the date; empty when the line has no blank.
