@@ -157,7 +157,7 @@ bool BackgroundWork::RunWork(const std::function<void(const CollectionRun&, cons
     if (!done) stop.request_stop();
     worker.join();
     poll.stop();
-    if (!cancelled && !error) show();
+    if (!cancelled) show();  // what it told before it ended, an error too
   }
   qApp->removeEventFilter(this);
   stop_ = nullptr;

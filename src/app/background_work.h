@@ -40,8 +40,8 @@ class BackgroundWork : public QObject {
   template <typename Result>
   std::optional<Result> Run(const std::function<Result(const CollectionRun&, const ProgressCallback&)>& work) {
     std::optional<Result> result;
-    const bool finished =
-        RunWork([&](const CollectionRun& run, const ProgressCallback& progress) { result.emplace(work(run, progress)); });
+    const bool finished = RunWork(
+        [&](const CollectionRun& run, const ProgressCallback& progress) { result.emplace(work(run, progress)); });
     if (!finished) return std::nullopt;
     return result;
   }

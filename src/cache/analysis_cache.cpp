@@ -143,8 +143,7 @@ bool AnalysisCache::OpenDatabase() {
     return false;
   }
   sqlite3_busy_timeout(db_, kBusyMilliseconds);
-  if (options_.maxPages > 0)
-    Execute(db_, ("PRAGMA max_page_count = " + std::to_string(options_.maxPages)).c_str());
+  if (options_.maxPages > 0) Execute(db_, ("PRAGMA max_page_count = " + std::to_string(options_.maxPages)).c_str());
 
   Statement version(db_, "PRAGMA user_version");
   code = version.code() == SQLITE_OK ? sqlite3_step(version.get()) : version.code();
@@ -172,8 +171,8 @@ bool AnalysisCache::OpenDatabase() {
   }
   // A new database: its layout in one transaction.
   Execute(db_, "PRAGMA journal_mode = WAL");
-  const std::string create = std::string("BEGIN IMMEDIATE; ") + kSchema + "; PRAGMA user_version = " +
-                             std::to_string(kCacheVersion) + "; COMMIT";
+  const std::string create = std::string("BEGIN IMMEDIATE; ") + kSchema +
+                             "; PRAGMA user_version = " + std::to_string(kCacheVersion) + "; COMMIT";
   code = Execute(db_, create.c_str());
   if (code != SQLITE_OK) {
     Note(ProblemOf(code), sqlite3_errmsg(db_));
@@ -320,8 +319,7 @@ bool AnalysisCache::WriteKept() {
     sqlite3_bind_int64(s, 13, scan.ArticleBytes);
     sqlite3_bind_int(s, 14, scan.Irregular ? 1 : 0);
     if (entry.summary.roomHeader)
-      sqlite3_bind_blob64(s, 15, entry.summary.roomHeader->data(), entry.summary.roomHeader->size(),
-                          SQLITE_TRANSIENT);
+      sqlite3_bind_blob64(s, 15, entry.summary.roomHeader->data(), entry.summary.roomHeader->size(), SQLITE_TRANSIENT);
     else
       sqlite3_bind_null(s, 15);
     sqlite3_bind_int(s, 16, entry.patioHeaderCounts ? 1 : 0);

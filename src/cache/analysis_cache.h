@@ -32,7 +32,7 @@ namespace tessik {
 inline constexpr size_t kDefaultCacheEntries = 100000;
 
 struct AnalysisCacheOptions {
-  std::string path;  // native path of the database file
+  std::string path;                          // native path of the database file
   size_t maxEntries = kDefaultCacheEntries;  // the ones used longest ago go first
   // The most pages the database may grow to (0: no bound): how tests make
   // the disk look full.

@@ -20,8 +20,7 @@ void KeepIfUnchanged(const FileSystem& fs, AnalysisCache* cache, const std::stri
                      const SummarisedLog& log) {
   if (cache == nullptr || !log.keepable) return;
   auto after = fs.Stat(nativePath);
-  if (after && after->identity == log.identity)
-    cache->Keep(log.identity, PatioHeaderCounts(nativePath), log.summary);
+  if (after && after->identity == log.identity) cache->Keep(log.identity, PatioHeaderCounts(nativePath), log.summary);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void Apply(CliOptions& options, Option option, const std::string& name, const st
     case Option::Jobs: {
       long long jobs = 0;
       if (!ParseInteger(value, jobs) || jobs < 1 || jobs > kMostJobs)
-        throw UsageError(name + " には 1 から " + std::to_string(kMostJobs) + " までの整数を指定してください: " + value);
+        throw UsageError(name + " には 1 から " + std::to_string(kMostJobs) +
+                         " までの整数を指定してください: " + value);
       options.jobs = static_cast<unsigned>(jobs);
       break;
     }

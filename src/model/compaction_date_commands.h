@@ -44,7 +44,6 @@ CheckedForumsReportInput CheckedForumsReportInputOf(const ProgramModel& model, c
 // Throws Error when a log or an index cannot be read, Cancelled when the run
 // is stopped.
 std::vector<std::string> BuildCheckedForumsReport(const FileSystem& fs, const CheckedForumsReportInput& input,
-                                                  const ProgressCallback& progress = {},
-                                                  const CollectionRun& run = {});
+                                                  const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 }  // namespace tessik

@@ -37,8 +37,7 @@ std::string ForumDetailsShowingText(const ForumDetailsInput& input);
 // Throws Error when a log cannot be read or holds an invalid article date,
 // Cancelled when the run is stopped.
 std::vector<DetailRow> CollectShownForumDetails(const FileSystem& fs, const ForumDetailsInput& input,
-                                                const ProgressCallback& progress = {},
-                                                const CollectionRun& run = {});
+                                                const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 struct DetailsByConditionsInput {
   std::string logFolder;           // native, ending "/"

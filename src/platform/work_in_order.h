@@ -46,7 +46,7 @@ void WorkInOrder(size_t count, unsigned jobs, const std::stop_token& stop,
     std::exception_ptr error;
     bool done = false;
   };
-  std::vector<Slot> slots(count);
+  std::vector<Slot> turns(count);
   std::mutex mutex;
   std::condition_variable_any turnDone;
   size_t next = 0;  // the first item no thread has taken yet
@@ -72,15 +72,15 @@ void WorkInOrder(size_t count, unsigned jobs, const std::stop_token& stop,
       }
       {
         std::lock_guard lock(mutex);
-        slots[i].result = std::move(finished.result);
-        slots[i].error = finished.error;
-        slots[i].done = true;
+        turns[i].result = std::move(finished.result);
+        turns[i].error = finished.error;
+        turns[i].done = true;
       }
       turnDone.notify_all();
     }
   };
   std::vector<std::jthread> threads;
-  // Stopped and joined before the slots and the lock go, however this ends.
+  // Stopped and joined before the turns and the lock go, however this ends.
   struct Join {
     std::stop_source& stop;
     std::vector<std::jthread>& threads;
@@ -97,9 +97,9 @@ void WorkInOrder(size_t count, unsigned jobs, const std::stop_token& stop,
     Slot slot;
     {
       std::unique_lock lock(mutex);
-      if (!turnDone.wait(lock, stop, [&] { return slots[i].done; })) throw Cancelled();
-      slot = std::move(slots[i]);
-      slots[i] = Slot();
+      if (!turnDone.wait(lock, stop, [&] { return turns[i].done; })) throw Cancelled();
+      slot = std::move(turns[i]);
+      turns[i] = Slot();
     }
     if (slot.error) std::rethrow_exception(slot.error);
     take(i, std::move(*slot.result));

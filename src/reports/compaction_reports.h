@@ -64,7 +64,6 @@ std::vector<std::string> CheckedForumsReportLines(const CheckedForumsReport& rep
 // The same, read afresh from the log folder.
 std::vector<std::string> CheckedForumsReportLines(const FileSystem& fs, const std::string& logFolder,
                                                   const std::vector<ForumEntry>& forums, const DateTime& now,
-                                                  const ProgressCallback& progress = {},
-                                                  const CollectionRun& run = {});
+                                                  const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 }  // namespace tessik

@@ -60,8 +60,7 @@ class LogLineReader {
  public:
   // Throws Error when the file cannot be opened. Once `stop` is requested, the
   // next refill of the buffer throws Cancelled.
-  explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
-                         std::stop_token stop = {});
+  explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize, std::stop_token stop = {});
 
   // The next line, valid until the next call; false at the end of the file.
   // Throws Error when the file cannot be read.

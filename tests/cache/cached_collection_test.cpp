@@ -2,8 +2,8 @@
 // that changed, and whatever is wrong with the database, the collection
 // comes out the same, with one notice.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,11 +129,7 @@ TEST_F(CachedCollection, ACacheThatCannotBeUsedIsNeverFatal) {
   std::unique_ptr<CacheDatabase> holder;
   const std::vector<Case> cases = {
       {"missing", [&] { testing::MakeFolder(dir_ / "cache/"); }, nullptr, true},
-      {"damaged",
-       [&] {
-         testing::WriteBytes(path, std::string(8192, 'x'));
-       },
-       "壊れていた", true},
+      {"damaged", [&] { testing::WriteBytes(path, std::string(8192, 'x')); }, "壊れていた", true},
       {"from another version",
        [&] {
          Lines(path, 2);

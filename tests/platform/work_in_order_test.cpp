@@ -70,7 +70,8 @@ TEST_P(WorkInOrderTest, TheErrorReportedIsTheFirstInTheListsOrder) {
     return i;
   };
   try {
-    WorkInOrder<size_t>(12, GetParam(), {}, work, [](size_t) {}, [&](size_t i, size_t&&) { taken.push_back(i); });
+    WorkInOrder<size_t>(
+        12, GetParam(), {}, work, [](size_t) {}, [&](size_t i, size_t&&) { taken.push_back(i); });
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "three");
@@ -87,8 +88,8 @@ TEST_P(WorkInOrderTest, AStopEndsTheWorkWithCancelledAtEveryPoint) {
     size_t stopInside;  // stop while this item's work runs
   };
   constexpr size_t kNone = SIZE_MAX;
-  for (Point point : {Point{"before the start", 0, kNone}, Point{"at item 5", 5, kNone},
-                      Point{"inside item 2", kNone, 2}}) {
+  for (Point point :
+       {Point{"before the start", 0, kNone}, Point{"at item 5", 5, kNone}, Point{"inside item 2", kNone, 2}}) {
     SCOPED_TRACE(point.name);
     std::stop_source stop;
     if (point.stopBefore == 0) stop.request_stop();
@@ -106,8 +107,8 @@ TEST_P(WorkInOrderTest, AStopEndsTheWorkWithCancelledAtEveryPoint) {
       if (i == point.stopBefore) stop.request_stop();
     };
     auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(WorkInOrder<size_t>(
-                     10, GetParam(), stop.get_token(), work, before, [&](size_t i, size_t&&) { taken.push_back(i); }),
+    EXPECT_THROW(WorkInOrder<size_t>(10, GetParam(), stop.get_token(), work, before,
+                                     [&](size_t i, size_t&&) { taken.push_back(i); }),
                  Cancelled);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
     const size_t limit = point.stopBefore != kNone ? point.stopBefore : point.stopInside;

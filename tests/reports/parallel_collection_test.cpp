@@ -55,14 +55,12 @@ std::string ProgressText(const Progress& p) {
   return p.status + " " + std::to_string(p.done) + "/" + std::to_string(p.total);
 }
 
-Outcome ByConditions(const FileSystem& fs, const ManyLogs& store, const DetailConditions& conditions,
-                     unsigned jobs) {
+Outcome ByConditions(const FileSystem& fs, const ManyLogs& store, const DetailConditions& conditions, unsigned jobs) {
   Outcome outcome;
   try {
-    DetailCollection result =
-        CollectDetailsByConditions(fs, store.logFolder, store.forums, conditions,
-                                   [&](const Progress& p) { outcome.progress.push_back(ProgressText(p)); },
-                                   OnThreads(jobs));
+    DetailCollection result = CollectDetailsByConditions(
+        fs, store.logFolder, store.forums, conditions,
+        [&](const Progress& p) { outcome.progress.push_back(ProgressText(p)); }, OnThreads(jobs));
     outcome.lines = DetailListReportLines(result.caption, kNow, DetailOrderKey::kFile, result.rows);
   } catch (const Error& e) {
     outcome.error = e.what();
@@ -146,7 +144,8 @@ TEST_F(ParallelCollection, TheErrorIsTheOneOneThreadMeetsFirst) {
   const std::string& invalidDate = store_.paths[9];
   const std::string& gone = store_.paths[20];
   fixtures::LogBuilder bad;
-  bad.RoomHeader(1, "Bad", MakeDateTime(1999, 1, 1)).Article({.number = 1, .posted = MakeDateTime(1997, 13, 1), .body = {"x"}});
+  bad.RoomHeader(1, "Bad", MakeDateTime(1999, 1, 1))
+      .Article({.number = 1, .posted = MakeDateTime(1997, 13, 1), .body = {"x"}});
   testing::WriteBytes(invalidDate, bad.Bytes(), MakeDateTime(2000, 1, 1));
   std::remove(gone.c_str());
   slow_.SetWait(gone, 0us);
@@ -209,8 +208,7 @@ TEST(ScanStop, AStopInsideALogEndsItsScanAtTheNextBuffer) {
   ASSERT_TRUE(reader.NextLine(line));
   stop.request_stop();
   int64_t lines = 1;
-  EXPECT_THROW(
-      while (reader.NextLine(line)) ++lines, Cancelled);
+  EXPECT_THROW(while (reader.NextLine(line))++ lines, Cancelled);
   EXPECT_LT(lines, 4096 / 2);  // no further than one buffer of lines
 
   LogAnalysis analysis;

@@ -19,7 +19,9 @@ std::string LogBytes(int n) {
   if (n % 7 != 3) log.RoomHeader(n % 99 + 1, Format("Room %d", n), MakeDateTime(1999, 1 + n % 12, 1 + n % 28));
   std::vector<LogArticle> articles;
   for (int i = 1; i <= n % 9 + 2; ++i)
-    articles.push_back({.number = i, .posted = MakeDateTime(2000, 1, 1 + i % 28, i % 24), .body = {std::string(40 + n * 13 % 300, 'a' + i % 26)}});
+    articles.push_back({.number = i,
+                        .posted = MakeDateTime(2000, 1, 1 + i % 28, i % 24),
+                        .body = {std::string(40 + n * 13 % 300, 'a' + i % 26)}});
   for (const auto& article : articles) log.Article(article);
   if (n % 2 == 1)
     for (size_t i = 0; i < articles.size(); i += 3) log.Article(articles[i]);
@@ -46,8 +48,8 @@ ManyLogs WriteManyLogs(const std::string& logFolder, int forums, int rooms) {
       if (r % 4 != 0) index.push_back({.number = r, .name = Format("Indexed %d-%d", f, r)});
     WriteBytes(folder + "MES.LOG", fixtures::MesLogBytes(index), MakeDateTime(2000, 1, 1));
     for (int r = 1; r <= rooms; ++r) write(folder, Format("MES_%02d.LOG", r));
-    WriteBytes(folder + "ARLIST.DAT",
-               fixtures::ArlistBytes({{"AR_00001.LOG", Format("Archive %d", f)}}), MakeDateTime(2000, 1, 1));
+    WriteBytes(folder + "ARLIST.DAT", fixtures::ArlistBytes({{"AR_00001.LOG", Format("Archive %d", f)}}),
+               MakeDateTime(2000, 1, 1));
     for (int a = 1; a <= 2; ++a) write(folder, Format("AR_%05d.LOG", a));
     store.forums.push_back({goCommand, Format("Forum %d", f), true});
   }
