@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev liblnk-dev libbfio-dev
-  nlohmann-json3-dev libcsv-dev librsvg2-bin
+  qt6-base-dev qt6-svg-dev liblnk-dev libbfio-dev libsqlite3-dev
+  nlohmann-json3-dev libcsv-dev librsvg2-bin time
   fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth
   desktop-file-utils appstream groff-base bash-completion
