@@ -12,6 +12,7 @@
 
 #include "app/app_error_handler.h"
 #include "app/app_prompts.h"
+#include "app/background_work.h"
 #include "app/detail_list_window.h"
 #include "app/qt_text.h"
 #include "app/report_commands.h"
@@ -40,7 +41,8 @@ TForm1::TForm1(const MainWindowSetup& setup)
       folderBrowser_(setup.prompts),
       model_(setup.platform, folderBrowser_, this) {
   BuildWindow();
-  reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, executableFolder_);
+  work_ = new BackgroundWork(*this);
+  reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, executableFolder_, *work_);
   // The fields' refusal beeps and errors show through the program's prompts.
   SetWidgetBeep([this] { prompts_.Beep(Sound::Default); });
   SetWidgetErrorReport([this](QWidget*, const QString& text) { prompts_.ShowError(text); });

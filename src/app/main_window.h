@@ -35,6 +35,7 @@ class QTreeWidgetItem;
 namespace tessik {
 
 class AppPrompts;
+class BackgroundWork;
 class CheckListView;
 class ForumItem;
 class ReportCommands;
@@ -106,6 +107,9 @@ class TForm1 : public QMainWindow, private ProgramView {
   // list shows them: the space map's double click.
   void ShowDetailInformationOf(const RoomDetailInput& log);
 
+  // Where the long commands run, with the status bar's progress and "中止".
+  BackgroundWork& Work() const { return *work_; }
+
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -171,6 +175,7 @@ class TForm1 : public QMainWindow, private ProgramView {
   std::string helpFolder_;
   std::string settingsPath_;
   TForm2* form2_ = nullptr;
+  BackgroundWork* work_ = nullptr;  // a child of the window
   std::unique_ptr<ReportCommands> reports_;
   bool settingsWritten_ = false;
   PromptsFolderBrowser folderBrowser_;

@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "app/app_prompts.h"
-#include "app/busy_cursor.h"
+#include "app/background_work.h"
 #include "app/detail_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
@@ -26,19 +26,21 @@ void TForm1::ShowDetailInformation() {
 
 void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
   if (form2_ == nullptr || input.path.empty()) return;
-  RoomDetail detail;
+  std::optional<RoomDetail> detail;
   try {
-    BusyCursor busy;
-    detail = AnalyseRoomDetail(platform_.files, input,
-                               [this](const Progress& progress) { ShowStatusText(FromCp932(progress.status)); });
+    detail = work_->Run<RoomDetail>([&](const CollectionRun& run, const ProgressCallback& progress) {
+      return AnalyseRoomDetail(platform_.files, input, progress, run);
+    });
   } catch (...) {
     ShowStatusText({});
     throw;
   }
+  if (!detail) return;  // stopped
   PlaceOverMainWindow(form2_);
-  form2_->Fill(FromNative(detail.filePath), FromCp932(detail.roomName), detail.reportLines);
+  form2_->Fill(FromNative(detail->filePath), FromCp932(detail->roomName), detail->reportLines);
   form2_->exec();
   ShowStatusText({});
+  work_->ShowCacheNotice();
 }
 
 void TForm1::PlaceOverMainWindow(QWidget* window) const { CentreOver(*window, *this); }

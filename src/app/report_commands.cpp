@@ -4,13 +4,12 @@
 #include <QWindow>
 
 #include "app/app_prompts.h"
-#include "app/busy_cursor.h"
+#include "app/background_work.h"
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
-#include "app/status_progress.h"
 #include "model/compaction_date_commands.h"
 #include "model/condition_fields.h"
 #include "model/detail_list_commands.h"
@@ -32,14 +31,17 @@ void CentreOver(QWidget& window, const QWidget& owner) {
 }
 
 ReportCommands::ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform,
-                               std::string executableFolder)
-    : main_(mainWindow), prompts_(prompts), platform_(platform), executableFolder_(std::move(executableFolder)) {
+                               std::string executableFolder, BackgroundWork& work)
+    : main_(mainWindow),
+      prompts_(prompts),
+      platform_(platform),
+      executableFolder_(std::move(executableFolder)),
+      work_(work) {
   SaveDialog1 = new TTextSaveDialog(&main_);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   static const std::string filter =
       Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*");
   SetUpReportSaveDialog(*SaveDialog1, filter);
-  ProgressBar = AddProgressBar(*main_.statusBar());
 }
 
 void ReportCommands::UseWindows(TForm3* detailList, TForm4* conditions) {
@@ -65,47 +67,52 @@ void ReportCommands::A1Click() {
   if (!Proceed(CheckCheckedForumsReport(model), platform_.notifier)) return;
   std::string fileName;
   if (!AskReportFileName(prompts_, *SaveDialog1, executableFolder_, &main_, fileName)) return;
+  const CheckedForumsReportInput input = CheckedForumsReportInputOf(model, platform_.clock.Now());
+  std::optional<std::vector<std::string>> lines;
   try {
-    BusyCursor busy;
-    main_.repaint();
-    StatusProgress progress(*main_.statusBar(), *ProgressBar);
-    CheckedForumsReportInput input = CheckedForumsReportInputOf(model, platform_.clock.Now());
-    WriteReportFile(fileName, BuildCheckedForumsReport(platform_.files, input, progress.Callback()));
+    lines = work_.Run<std::vector<std::string>>([&](const CollectionRun& run, const ProgressCallback& progress) {
+      return BuildCheckedForumsReport(platform_.files, input, progress, run);
+    });
+    if (lines) WriteReportFile(fileName, *lines);
   } catch (...) {
     ShowStatusText({});
     throw;
   }
+  if (!lines) return;  // stopped: no file written
   ShowStatusText({});
   prompts_.Beep(Sound::Default);
   // The file name and "  に出力しました" on two lines; a message box breaks lines at "\n".
   prompts_.ShowMessage(FromNative(fileName) +
                        FromCp932(ReportWrittenMessage({})).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  work_.ShowCacheNotice();
 }
 
 void ReportCommands::BitBtn3Click() {
   const ProgramModel& model = main_.Model();
   if (!Proceed(CheckForumDetails(model), platform_.notifier) || form3_ == nullptr) return;
-  ForumDetailsInput input = ForumDetailsInputOf(model);
+  const ForumDetailsInput input = ForumDetailsInputOf(model);
 
   ShowStatusText(FromCp932(ForumDetailsCollectingText(input)));
-  std::vector<DetailRow> rows;
+  std::optional<std::vector<DetailRow>> rows;
   try {
-    BusyCursor busy;
-    form3_->Clear();
-    StatusProgress progress(*main_.statusBar(), *ProgressBar);
-    rows = CollectShownForumDetails(platform_.files, input, progress.Callback());
+    rows = work_.Run<std::vector<DetailRow>>([&](const CollectionRun& run, const ProgressCallback& progress) {
+      return CollectShownForumDetails(platform_.files, input, progress, run);
+    });
   } catch (...) {
     ShowStatusText({});
     throw;
   }
+  if (!rows) return;  // stopped: the list stays as it was
   ShowStatusText(FromCp932(ForumDetailsShowingText(input)));
 
+  form3_->Clear();
   form3_->SetDirection(SortDirection::kAscending);
-  form3_->AddRows(std::move(rows));
+  form3_->AddRows(std::move(*rows));
   CentreOver(*form3_, main_);
   form3_->SetCaption(input.currentForum);
   form3_->exec();
   ShowStatusText({});
+  work_.ShowCacheNotice();
 }
 
 void ReportCommands::J1Click() {
@@ -117,27 +124,27 @@ void ReportCommands::J1Click() {
   if (form4_->exec() != QDialog::Accepted) return;
   ConditionFields fields = form4_->Fields();
   if (!Proceed(CheckConditionChosen(fields.AnyChecked()), platform_.notifier)) return;
-  DetailsByConditionsInput input = DetailsByConditionsInputOf(model, ReadConditions(fields));
+  const DetailsByConditionsInput input = DetailsByConditionsInputOf(model, ReadConditions(fields));
 
-  form3_->SetCaption({});
-  form3_->Clear();
   ShowStatusText({});
-  DetailCollection collection;
+  std::optional<DetailCollection> collection;
   try {
-    BusyCursor busy;
-    main_.repaint();
-    StatusProgress progress(*main_.statusBar(), *ProgressBar);
-    collection = CollectCheckedForumDetails(platform_.files, input, progress.Callback());
+    collection = work_.Run<DetailCollection>([&](const CollectionRun& run, const ProgressCallback& progress) {
+      return CollectCheckedForumDetails(platform_.files, input, progress, run);
+    });
   } catch (...) {
     ShowStatusText({});
     throw;
   }
+  if (!collection) return;  // stopped: the list stays as it was
   ShowStatusText({});
 
-  form3_->SetCaption(collection.caption);
-  form3_->AddRows(std::move(collection.rows));
+  form3_->SetCaption(collection->caption);
+  form3_->Clear();
+  form3_->AddRows(std::move(collection->rows));
   CentreOver(*form3_, main_);
   form3_->exec();
+  work_.ShowCacheNotice();
 }
 
 }  // namespace tessik

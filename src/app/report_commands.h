@@ -7,13 +7,13 @@
 
 #include "platform/services.h"
 
-class QProgressBar;
 class QString;
 class QWidget;
 
 namespace tessik {
 
 class AppPrompts;
+class BackgroundWork;
 class TForm1;
 class TForm3;
 class TForm4;
@@ -21,7 +21,9 @@ class TTextSaveDialog;
 
 class ReportCommands {
  public:
-  ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, std::string executableFolder);
+  // The long parts of the commands run as `work` runs them.
+  ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, std::string executableFolder,
+                 BackgroundWork& work);
 
   // The detail list window and the condition dialog, created after the main window.
   void UseWindows(TForm3* detailList, TForm4* conditions);
@@ -36,7 +38,6 @@ class ReportCommands {
   void J1Click();
 
   TTextSaveDialog* SaveDialog1 = nullptr;
-  QProgressBar* ProgressBar = nullptr;
 
  private:
   void ShowStatusText(const QString& text);
@@ -45,6 +46,7 @@ class ReportCommands {
   AppPrompts& prompts_;
   const Platform& platform_;
   std::string executableFolder_;
+  BackgroundWork& work_;
   TForm3* form3_ = nullptr;
   TForm4* form4_ = nullptr;
 };

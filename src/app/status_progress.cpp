@@ -10,8 +10,6 @@
 namespace tessik {
 namespace {
 
-constexpr int kRepaintMilliseconds = 40;
-
 int ClampToInt(size_t value) { return static_cast<int>(std::min<size_t>(value, std::numeric_limits<int>::max())); }
 
 }  // namespace
@@ -32,27 +30,14 @@ StatusProgress::StatusProgress(QStatusBar& statusBar, QProgressBar& bar) : statu
   bar_.setRange(0, 0);
   bar_.setValue(0);
   bar_.show();
-  statusBar_.repaint();
-  sinceRepaint_.start();
 }
 
-StatusProgress::~StatusProgress() {
-  bar_.hide();
-  statusBar_.repaint();
-}
+StatusProgress::~StatusProgress() { bar_.hide(); }
 
 void StatusProgress::Show(const Progress& progress) {
   bar_.setRange(0, ClampToInt(progress.total));
   bar_.setValue(ClampToInt(progress.done));
   statusBar_.showMessage(FromCp932(progress.status));
-  if (sinceRepaint_.elapsed() >= kRepaintMilliseconds || progress.done + 1 >= progress.total) {
-    statusBar_.repaint();
-    sinceRepaint_.restart();
-  }
-}
-
-ProgressCallback StatusProgress::Callback() {
-  return [this](const Progress& progress) { Show(progress); };
 }
 
 }  // namespace tessik

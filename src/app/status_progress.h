@@ -1,9 +1,8 @@
 #pragma once
 // The main window's status bar while a long command runs: the command's
 // progress texts and, beside them, a bar of logs done of logs to do. The bar
-// goes away when the command ends, however it ends.
-
-#include <QElapsedTimer>
+// goes away when the command ends, however it ends. The window's own event
+// loop paints them.
 
 #include "reports/progress.h"
 
@@ -19,15 +18,11 @@ class StatusProgress {
   StatusProgress(const StatusProgress&) = delete;
   StatusProgress& operator=(const StatusProgress&) = delete;
 
-  // The text at once; the picture at most every few hundredths of a second,
-  // and at the last log.
   void Show(const Progress& progress);
-  ProgressCallback Callback();
 
  private:
   QStatusBar& statusBar_;
   QProgressBar& bar_;
-  QElapsedTimer sinceRepaint_;
 };
 
 // The bar that StatusProgress shows, created hidden at the status bar's right.

@@ -7,7 +7,10 @@
 namespace tessik {
 namespace {
 
-enum class Option { Host, LogFolder, ClusterSize, Now, Output, Help, Version, None };
+enum class Option { Host, LogFolder, ClusterSize, Now, Output, Jobs, NoCache, Help, Version, None };
+
+// More threads than this only wait on the disk.
+constexpr long long kMostJobs = 256;
 
 Option OptionNamed(std::string_view name) {
   if (name == "--host") return Option::Host;
@@ -15,12 +18,16 @@ Option OptionNamed(std::string_view name) {
   if (name == "--cluster-size") return Option::ClusterSize;
   if (name == "--now") return Option::Now;
   if (name == "-o" || name == "--output") return Option::Output;
+  if (name == "--jobs" || name == "-j") return Option::Jobs;
+  if (name == "--no-cache") return Option::NoCache;
   if (name == "--help" || name == "-h") return Option::Help;
   if (name == "--version") return Option::Version;
   return Option::None;
 }
 
-bool TakesValue(Option option) { return option != Option::Help && option != Option::Version && option != Option::None; }
+bool TakesValue(Option option) {
+  return option != Option::Help && option != Option::Version && option != Option::NoCache && option != Option::None;
+}
 
 void Apply(CliOptions& options, Option option, const std::string& name, const std::string& value) {
   switch (option) {
@@ -40,6 +47,15 @@ void Apply(CliOptions& options, Option option, const std::string& name, const st
       break;
     }
     case Option::Output: options.outputPath = value; break;
+    case Option::Jobs: {
+      long long jobs = 0;
+      if (!ParseInteger(value, jobs) || jobs < 1 || jobs > kMostJobs)
+        throw UsageError(name + " には 1 から " + std::to_string(kMostJobs) +
+                         " までの整数を指定してください: " + value);
+      options.jobs = static_cast<unsigned>(jobs);
+      break;
+    }
+    case Option::NoCache: options.noCache = true; break;
     case Option::Help: options.help = true; break;
     case Option::Version: options.version = true; break;
     case Option::None: break;

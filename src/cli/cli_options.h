@@ -25,6 +25,8 @@ struct CliOptions {
   std::optional<int64_t> clusterSize;     // --cluster-size N
   std::optional<DateTime> now;            // --now "yyyy/mm/dd hh:nn:ss"
   std::optional<std::string> outputPath;  // -o FILE
+  std::optional<unsigned> jobs;           // --jobs N: threads that read logs (default: one per core)
+  bool noCache = false;                   // --no-cache: every log read afresh, nothing kept
   bool help = false;
   bool version = false;
   std::string subcommand;

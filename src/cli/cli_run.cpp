@@ -3,10 +3,14 @@
 #include <exception>
 #include <memory>
 
+#include "cache/analysis_cache.h"
 #include "cli/cli_platform.h"
 #include "cli/output_form.h"
 #include "cli/subcommands.h"
+#include "platform/cancellation.h"
 #include "platform/errors.h"
+#include "platform/work_in_order.h"
+#include "reports/report_messages.h"
 #include "tessik_version.h"
 #include "text/codec.h"
 
@@ -16,10 +20,17 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
+constexpr int kInterrupted = 130;  // 128 + SIGINT, as a shell reports it
 
-int RunSubcommand(const Subcommand& subcommand, const CliOptions& options, std::ostream& out) {
+int RunSubcommand(const Subcommand& subcommand, const CliOptions& options, std::ostream& out, std::ostream& err,
+                  std::stop_token stop) {
   auto platform = MakeCommandPlatform(options);
-  int status = subcommand.run({options, options.arguments, platform->Get(), out});
+  CollectionRun run;
+  run.jobs = options.jobs.value_or(DefaultJobs());
+  if (!options.noCache) run.cachePath = DefaultAnalysisCachePath();
+  run.stop = std::move(stop);
+  run.cacheNotice = [&err](const std::string& notice) { err << "tessik-cli: " << Cp932ToUtf8(notice) << "\n"; };
+  int status = subcommand.run({options, options.arguments, platform->Get(), out, run});
   out.flush();
   if (!out) throw Error(Sjis("出力に書き込めません"));
   return status;
@@ -45,12 +56,14 @@ std::string UsageText() {
       "  --cluster-size N      クラスタサイズ (バイト)\n"
       "  --now \"yyyy/mm/dd hh:nn:ss\"  現在日時として使う日時\n"
       "  -o FILE               出力先のファイル\n"
+      "  --jobs N              ログを読むスレッドの数 (既定: CPUのコア数)\n"
+      "  --no-cache            解析結果のキャッシュを使わずにすべてのログを読む\n"
       "  --help                この説明\n"
       "  --version             版\n";
   return text;
 }
 
-int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, std::stop_token stop) {
   try {
     CliOptions options = ParseCommandLine(words);
     if (options.help) {
@@ -64,7 +77,7 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     if (options.subcommand.empty()) throw UsageError("サブコマンドがありません");
     const Subcommand* subcommand = FindSubcommand(options.subcommand);
     if (!subcommand) throw UsageError("知らないサブコマンドです: " + options.subcommand);
-    return RunSubcommand(*subcommand, options, out);
+    return RunSubcommand(*subcommand, options, out, err, std::move(stop));
   } catch (const UsageError& e) {
     err << "tessik-cli: " << e.what() << "\n\n" << UsageText();
     return kUsage;
@@ -73,6 +86,9 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     return kFailure;
   } catch (const AlreadyReported&) {
     return kFailure;
+  } catch (const Cancelled&) {
+    err << "tessik-cli: " << Cp932ToUtf8(CancelledMessage()) << "\n";
+    return kInterrupted;
   } catch (const std::exception& e) {
     err << "tessik-cli: " << e.what() << "\n";
     return kFailure;

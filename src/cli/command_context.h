@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "platform/services.h"
+#include "reports/collection_run.h"
 
 namespace tessik {
 
@@ -15,6 +16,9 @@ struct CommandContext {
   const std::vector<std::string>& arguments;  // the subcommand's own words
   const Platform& platform;
   std::ostream& out;  // standard output, or the file of -o
+  // How the long commands run: --jobs, the cache unless --no-cache, and the
+  // stop that Ctrl-C requests.
+  const CollectionRun& run;
 };
 
 // A failure the user has already been told about (through the notifier):

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/cancellation.h"
 #include "platform/errors.h"
 #include "reports/report_file.h"
 #include "text/codec.h"
@@ -13,6 +14,7 @@
 namespace tessik {
 
 void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines) {
+  ThrowIfStopped(context.run.stop);  // stopped: the -o file stays as it was
   if (context.options.outputPath) {
     WriteReportFile(*context.options.outputPath, cp932Lines);
     return;
@@ -21,6 +23,7 @@ void EmitLines(const CommandContext& context, const std::vector<std::string>& cp
 }
 
 void EmitBytes(const CommandContext& context, const std::string& bytes) {
+  ThrowIfStopped(context.run.stop);
   if (context.options.outputPath) {
     WriteFileBytes(*context.options.outputPath, bytes);
     return;

@@ -28,8 +28,8 @@ int RunCompactionReportCommand(const CommandContext& context) {
   CheckForumArguments(*model, words, all);
   if (!GoesAhead(CheckCheckedForumsReport(*model))) return 0;
   CheckedForumsReportInput input = CheckedForumsReportInputOf(*model, context.platform.clock.Now());
-  CheckedForumsReport report =
-      CollectCheckedForumRooms(context.platform.files, input.logFolder, input.forums, input.now, TerminalProgress());
+  CheckedForumsReport report = CollectCheckedForumRooms(context.platform.files, input.logFolder, input.forums,
+                                                        input.now, TerminalProgress(), context.run);
   EmitCheckedForums(context, report, output);
   return 0;
 }

@@ -18,7 +18,7 @@ int RunDetailCommand(const CommandContext& context) {
   auto model = OpenForum(context, words[0]);
   SelectRoomArgument(*model, words[1]);
   if (!GoesAhead(CheckRoomDetail(*model))) return 0;
-  RoomDetail detail = AnalyseRoomDetail(context.platform.files, RoomDetailInputOf(*model));
+  RoomDetail detail = AnalyseRoomDetail(context.platform.files, RoomDetailInputOf(*model), {}, context.run);
   std::vector<std::string> lines = {" " + DiskNameToCp932(detail.filePath), " " + detail.roomName};
   for (auto& line : detail.reportLines) lines.push_back(std::move(line));
   EmitLines(context, lines);

@@ -59,7 +59,7 @@ int RunDetailsByConditionsCommand(const CommandContext& context) {
   if (!GoesAhead(CheckDetailsByConditions(*model))) return 0;
   if (!GoesAhead(CheckConditionChosen(conditions.AnyEnabled()))) return 0;
   DetailCollection collection = CollectCheckedForumDetails(
-      context.platform.files, DetailsByConditionsInputOf(*model, conditions), TerminalProgress());
+      context.platform.files, DetailsByConditionsInputOf(*model, conditions), TerminalProgress(), context.run);
   DetailList list;
   list.SetCaption(collection.caption);
   list.AddRows(std::move(collection.rows));

@@ -29,7 +29,7 @@ int RunDetailsCommand(const CommandContext& context) {
   ForumDetailsInput input = ForumDetailsInputOf(*model);
   DetailList list;
   list.SetCaption(input.currentForum);
-  list.AddRows(CollectShownForumDetails(context.platform.files, input, TerminalProgress()));
+  list.AddRows(CollectShownForumDetails(context.platform.files, input, TerminalProgress(), context.run));
   OrderAsShown(list, key, direction);
   EmitDetailList(context, list, {input.currentForum}, output);
   return 0;

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "cli/cli_run.h"
+#include "cli/interrupt_stop.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
-  return tessik::RunCli(words, std::cout, std::cerr);
+  tessik::InterruptStop interrupt;  // before any other thread starts
+  return tessik::RunCli(words, std::cout, std::cerr, interrupt.Token());
 }

@@ -29,8 +29,8 @@ CheckedForumsReportInput CheckedForumsReportInputOf(const ProgramModel& model, c
 }
 
 std::vector<std::string> BuildCheckedForumsReport(const FileSystem& fs, const CheckedForumsReportInput& input,
-                                                  const ProgressCallback& progress) {
-  return CheckedForumsReportLines(fs, input.logFolder, input.forums, input.now, progress);
+                                                  const ProgressCallback& progress, const CollectionRun& run) {
+  return CheckedForumsReportLines(fs, input.logFolder, input.forums, input.now, progress, run);
 }
 
 }  // namespace tessik

@@ -14,6 +14,7 @@
 #include "model/command_check.h"
 #include "platform/date_time.h"
 #include "platform/file_system.h"
+#include "reports/collection_run.h"
 #include "reports/progress.h"
 #include "roomlogs/room_list.h"
 
@@ -40,8 +41,9 @@ struct CheckedForumsReportInput {
 // "フォーラム／PATIOがチェックされていません" while no forum is checked.
 CommandCheck CheckCheckedForumsReport(const ProgramModel& model);
 CheckedForumsReportInput CheckedForumsReportInputOf(const ProgramModel& model, const DateTime& now);
-// Throws Error when a log or an index cannot be read.
+// Throws Error when a log or an index cannot be read, Cancelled when the run
+// is stopped.
 std::vector<std::string> BuildCheckedForumsReport(const FileSystem& fs, const CheckedForumsReportInput& input,
-                                                  const ProgressCallback& progress = {});
+                                                  const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 }  // namespace tessik

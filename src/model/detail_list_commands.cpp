@@ -25,8 +25,8 @@ std::string ForumDetailsShowingText(const ForumDetailsInput& input) {
 }
 
 std::vector<DetailRow> CollectShownForumDetails(const FileSystem& fs, const ForumDetailsInput& input,
-                                                const ProgressCallback& progress) {
-  return CollectForumDetails(fs, input.currentForum, input.rooms, progress);
+                                                const ProgressCallback& progress, const CollectionRun& run) {
+  return CollectForumDetails(fs, input.currentForum, input.rooms, progress, run);
 }
 
 CommandCheck CheckDetailsByConditions(const ProgramModel& model) {
@@ -43,8 +43,8 @@ DetailsByConditionsInput DetailsByConditionsInputOf(const ProgramModel& model, c
 }
 
 DetailCollection CollectCheckedForumDetails(const FileSystem& fs, const DetailsByConditionsInput& input,
-                                            const ProgressCallback& progress) {
-  return CollectDetailsByConditions(fs, input.logFolder, input.forums, input.conditions, progress);
+                                            const ProgressCallback& progress, const CollectionRun& run) {
+  return CollectDetailsByConditions(fs, input.logFolder, input.forums, input.conditions, progress, run);
 }
 
 }  // namespace tessik

@@ -34,9 +34,10 @@ ForumDetailsInput ForumDetailsInputOf(const ProgramModel& model);
 // list is shown.
 std::string ForumDetailsCollectingText(const ForumDetailsInput& input);
 std::string ForumDetailsShowingText(const ForumDetailsInput& input);
-// Throws Error when a log cannot be read or holds an invalid article date.
+// Throws Error when a log cannot be read or holds an invalid article date,
+// Cancelled when the run is stopped.
 std::vector<DetailRow> CollectShownForumDetails(const FileSystem& fs, const ForumDetailsInput& input,
-                                                const ProgressCallback& progress = {});
+                                                const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 struct DetailsByConditionsInput {
   std::string logFolder;           // native, ending "/"
@@ -50,8 +51,9 @@ CommandCheck CheckDetailsByConditions(const ProgramModel& model);
 // Once they are chosen: "条件が選択されていません" unless one is enabled.
 CommandCheck CheckConditionChosen(bool anyEnabled);
 DetailsByConditionsInput DetailsByConditionsInputOf(const ProgramModel& model, const DetailConditions& conditions);
-// Throws Error when a log cannot be read or holds an invalid article date.
+// Throws Error when a log cannot be read or holds an invalid article date,
+// Cancelled when the run is stopped.
 DetailCollection CollectCheckedForumDetails(const FileSystem& fs, const DetailsByConditionsInput& input,
-                                            const ProgressCallback& progress = {});
+                                            const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 }  // namespace tessik

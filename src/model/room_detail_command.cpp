@@ -1,6 +1,10 @@
 #include "model/room_detail_command.h"
 
+#include <cerrno>
+
+#include "cache/cached_analysis.h"
 #include "model/program_model.h"
+#include "platform/errors.h"
 #include "roomlogs/detail_report.h"
 #include "roomlogs/log_analysis.h"
 #include "text/codec.h"
@@ -17,10 +21,19 @@ RoomDetailInput RoomDetailInputOf(const ProgramModel& model) {
   return {room.Path, room.RoomName, room.LastCompaction};
 }
 
-RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input, const ProgressCallback& progress) {
+RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input, const ProgressCallback& progress,
+                             const CollectionRun& run) {
   static const std::string analysing = Sjis("ﾛｸﾞﾌｧｲﾙの詳細情報を取得中...");
   if (progress) progress({analysing, 0, 1});
-  LogAnalysis analysis = AnalyseLog(fs, input.path);
+  const int64_t clusterSize = ClusterSizeOf(fs, input.path);
+  auto entry = fs.Stat(input.path);
+  if (!entry) ThrowFileError(ENOENT, input.path);
+  CollectionCache cache(run);
+  LogAnalysis analysis = SummariseLog(fs, cache.get(), input.path, run.stop).summary.scan;
+  analysis.FilePath = input.path;
+  analysis.FileSize = entry->size;
+  analysis.TimeStamp = entry->modified;
+  analysis.ClusterSize = clusterSize;
   return {analysis.FilePath, input.roomName, DetailReportLines(analysis, input.lastCompaction)};
 }
 

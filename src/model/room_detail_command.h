@@ -8,6 +8,7 @@
 
 #include "model/command_check.h"
 #include "platform/file_system.h"
+#include "reports/collection_run.h"
 #include "reports/progress.h"
 
 namespace tessik {
@@ -31,8 +32,10 @@ struct RoomDetail {
 CommandCheck CheckRoomDetail(const ProgramModel& model);
 RoomDetailInput RoomDetailInputOf(const ProgramModel& model);
 
-// Reads and analyses the log; the progress tells what is being done. Throws
-// Error when the log cannot be read or holds an invalid article date.
-RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input, const ProgressCallback& progress = {});
+// Reads and analyses the log (or takes its analysis from the run's cache);
+// the progress tells what is being done. Throws Error when the log cannot be
+// read or holds an invalid article date, Cancelled when the run is stopped.
+RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input, const ProgressCallback& progress = {},
+                             const CollectionRun& run = {});
 
 }  // namespace tessik

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int64_t kUnknownClusterSize = 32768;
 
+int64_t Nanoseconds(const struct timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
+
 DirEntry EntryFromStat(std::string_view diskName, const struct stat& st) {
   DirEntry entry;
   entry.diskName = std::string(diskName);
@@ -23,6 +25,8 @@ DirEntry EntryFromStat(std::string_view diskName, const struct stat& st) {
   entry.hidden = !diskName.empty() && diskName.front() == '.';
   entry.size = st.st_size;
   entry.modified = FileTimeFromUnix(st.st_mtim.tv_sec);
+  entry.identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), st.st_size,
+                    Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
   return entry;
 }
 

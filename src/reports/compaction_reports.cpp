@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cache/cached_analysis.h"
+#include "platform/work_in_order.h"
 #include "reports/forum_logs.h"
 #include "reports/report_headings.h"
 #include "reports/room_lookups.h"
@@ -13,14 +15,36 @@
 namespace tessik {
 namespace {
 
-BulkRoomEntry ReadBulkEntry(const DirEntry& log, const std::string& folder, const std::string& name) {
+BulkRoomEntry BulkEntryOf(const DirEntry& log, std::string header, std::string indexName) {
   BulkRoomEntry entry;
   entry.fileName = log.name;
-  entry.header = FindRoomHeader(JoinPath(folder, log.diskName));
-  entry.indexName = name;
+  entry.header = std::move(header);
+  entry.indexName = std::move(indexName);
   entry.modified = log.modified;
   entry.size = log.size;
   return entry;
+}
+
+// The report as one thread reads it: per forum, its index, its room logs,
+// its archive list, its archives.
+struct ReportStep {
+  enum Kind { kForum, kArchives, kLog } kind;
+  const ForumLogs* forum;
+  const DirEntry* log = nullptr;
+  size_t place = 0;  // of the log in its forum's room logs or archives
+};
+
+std::vector<ReportStep> ReportSteps(const std::vector<ForumLogs>& forums) {
+  std::vector<ReportStep> steps;
+  for (const ForumLogs& forum : forums) {
+    steps.push_back({ReportStep::kForum, &forum});
+    for (size_t i = 0; i < forum.roomLogs.size(); ++i)
+      steps.push_back({ReportStep::kLog, &forum, &forum.roomLogs[i], i});
+    steps.push_back({ReportStep::kArchives, &forum});
+    for (size_t i = 0; i < forum.archives.size(); ++i)
+      steps.push_back({ReportStep::kLog, &forum, &forum.archives[i], i});
+  }
+  return steps;
 }
 
 // A section is sorted by its whole lines, as the report shows them.
@@ -63,33 +87,59 @@ std::vector<std::string> RoomListReportLines(std::string_view currentForum, cons
 
 CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::string& logFolder,
                                              const std::vector<ForumEntry>& forums, const DateTime& now,
-                                             const ProgressCallback& progress) {
-  std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
+                                             const ProgressCallback& progress, const CollectionRun& run) {
+  CollectionCache cache(run);
+  const std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
+  const std::vector<ReportStep> steps = ReportSteps(checked);
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
   CheckedForumsReport report;
   report.generated = now;
-  auto readSection = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs,
-                         const std::vector<std::string>& names, std::vector<BulkRoomEntry>& into) {
-    std::vector<BulkRoomEntry> section;
-    for (size_t i = 0; i < logs.size(); ++i) {
-      if (progress) {
-        state.status = forum.relativeFolder + ":" + logs[i].name;
-        progress(state);
-      }
-      section.push_back(ReadBulkEntry(logs[i], forum.folder, names[i]));
-      ++state.done;
-    }
+  std::vector<BulkRoomEntry> section;
+  auto endSection = [&] {
     SortSection(section);
+    std::vector<BulkRoomEntry>& into = report.forums.back().logs;
     into.insert(into.end(), std::make_move_iterator(section.begin()), std::make_move_iterator(section.end()));
+    section.clear();
   };
-  for (const auto& forum : checked) {
-    CheckedForumRooms rooms{forum.relativeFolder, {}};
-    readSection(forum, forum.roomLogs, FindIndexRoomNames(fs, forum.folder, NamesOf(forum.roomLogs)), rooms.logs);
-    readSection(forum, forum.archives, FindArlistTitles(fs, forum.folder, NamesOf(forum.archives)), rooms.logs);
-    report.forums.push_back(std::move(rooms));
-  }
+
+  // On the threads: the log's room header.
+  auto readHeader = [&](size_t i, const std::stop_token& stop) {
+    const ReportStep& step = steps[i];
+    if (step.kind != ReportStep::kLog) return std::string();
+    return CachedRoomHeader(fs, cache.get(), JoinPath(step.forum->folder, step.log->diskName), stop);
+  };
+  // In turn: the forum's own files, and the progress.
+  std::vector<std::string> names;  // of the section's logs, in their order
+  auto enter = [&](size_t i) {
+    const ReportStep& step = steps[i];
+    switch (step.kind) {
+      case ReportStep::kForum:
+        if (!report.forums.empty()) endSection();
+        report.forums.push_back({step.forum->relativeFolder, {}});
+        names = FindIndexRoomNames(fs, step.forum->folder, NamesOf(step.forum->roomLogs));
+        break;
+      case ReportStep::kArchives:
+        endSection();
+        names = FindArlistTitles(fs, step.forum->folder, NamesOf(step.forum->archives));
+        break;
+      case ReportStep::kLog:
+        if (progress) {
+          state.status = step.forum->relativeFolder + ":" + step.log->name;
+          progress(state);
+        }
+        break;
+    }
+  };
+  auto addEntry = [&](size_t i, std::string&& header) {
+    const ReportStep& step = steps[i];
+    if (step.kind != ReportStep::kLog) return;
+    section.push_back(BulkEntryOf(*step.log, std::move(header), names[step.place]));
+    ++state.done;
+  };
+  WorkInOrder<std::string>(steps.size(), run.jobs, run.stop, readHeader, enter, addEntry);
+  if (!report.forums.empty()) endSection();
   return report;
 }
 
@@ -110,8 +160,8 @@ std::vector<std::string> CheckedForumsReportLines(const CheckedForumsReport& rep
 
 std::vector<std::string> CheckedForumsReportLines(const FileSystem& fs, const std::string& logFolder,
                                                   const std::vector<ForumEntry>& forums, const DateTime& now,
-                                                  const ProgressCallback& progress) {
-  return CheckedForumsReportLines(CollectCheckedForumRooms(fs, logFolder, forums, now, progress));
+                                                  const ProgressCallback& progress, const CollectionRun& run) {
+  return CheckedForumsReportLines(CollectCheckedForumRooms(fs, logFolder, forums, now, progress, run));
 }
 
 }  // namespace tessik

@@ -10,6 +10,7 @@
 #include "hoststore/forum_entry.h"
 #include "platform/date_time.h"
 #include "platform/file_system.h"
+#include "reports/collection_run.h"
 #include "reports/progress.h"
 #include "roomlogs/room_list.h"
 
@@ -48,10 +49,13 @@ struct CheckedForumsReport {
   std::vector<CheckedForumRooms> forums;  // every checked forum, in display order
 };
 
-// Reads every checked forum afresh. Throws Error when a log or index cannot be read.
+// Reads every checked forum afresh. Throws Error when a log or index cannot
+// be read, Cancelled when the run is stopped. The room headers are read on
+// run.jobs threads (or taken from the run's cache); the entries, the
+// progress and the error reported are those of one thread reading in order.
 CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::string& logFolder,
                                              const std::vector<ForumEntry>& forums, const DateTime& now,
-                                             const ProgressCallback& progress = {});
+                                             const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 // The stamp line, then for each checked forum in display order an empty line,
 // its folder, the heading and its sorted room and archive sections; then the
@@ -60,6 +64,6 @@ std::vector<std::string> CheckedForumsReportLines(const CheckedForumsReport& rep
 // The same, read afresh from the log folder.
 std::vector<std::string> CheckedForumsReportLines(const FileSystem& fs, const std::string& logFolder,
                                                   const std::vector<ForumEntry>& forums, const DateTime& now,
-                                                  const ProgressCallback& progress = {});
+                                                  const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 }  // namespace tessik

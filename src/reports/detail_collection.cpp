@@ -2,7 +2,9 @@
 
 #include <cerrno>
 
+#include "cache/cached_analysis.h"
 #include "platform/errors.h"
+#include "platform/work_in_order.h"
 #include "reports/forum_logs.h"
 #include "reports/room_lookups.h"
 #include "roomlogs/log_analysis.h"
@@ -30,17 +32,17 @@ RetainedMeasure MeasureRetained(const std::string& nativePath) {
 }
 
 std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::string& currentForum,
-                                           const std::vector<RoomLogEntry>& rooms, const ProgressCallback& progress) {
+                                           const std::vector<RoomLogEntry>& rooms, const ProgressCallback& progress,
+                                           const CollectionRun& run) {
   static const std::string collecting = Sjis("のﾛｸﾞﾌｧｲﾙの詳細情報を取得中 ");
   static const std::string reading = Sjis("を読み込み中");
+  CollectionCache cache(run);
   std::vector<DetailRow> rows;
   rows.reserve(rooms.size());
   Progress state{currentForum + collecting, 0, rooms.size()};
-  for (const auto& room : rooms) {
-    if (progress) {
-      state.status = currentForum + collecting + ":" + room.FileName + reading;
-      progress(state);
-    }
+
+  auto readLog = [&](size_t i, const std::stop_token& stop) {
+    const RoomLogEntry& room = rooms[i];
     auto entry = fs.Stat(room.Path);
     if (!entry || entry->isFolder) ThrowFileError(ENOENT, room.Path);
     DetailRow row;
@@ -51,62 +53,123 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
     row.StampForm = UpdateStampForm::kDashesToTheMinute;
     row.FileSize = entry->size;
     row.ClusterSize = ClusterSizeOf(fs, room.Path);
-    RetainedMeasure measure = MeasureRetained(room.Path);
-    row.RetainedBytes = measure.retainedBytes;
-    row.Irregular = measure.irregular;
+    const LogAnalysis scan = SummariseLog(fs, cache.get(), room.Path, stop).summary.scan;
+    row.RetainedBytes = RetainedBytes(scan);
+    row.Irregular = scan.Irregular;
     row.Forum = currentForum;
     row.Path = room.Path;
-    rows.push_back(std::move(row));
-    ++state.done;
-  }
+    return row;
+  };
+  auto tell = [&](size_t i) {
+    if (!progress) return;
+    state.done = i;
+    state.status = currentForum + collecting + ":" + rooms[i].FileName + reading;
+    progress(state);
+  };
+  WorkInOrder<DetailRow>(rooms.size(), run.jobs, run.stop, readLog, tell,
+                         [&](size_t, DetailRow&& row) { rows.push_back(std::move(row)); });
   return rows;
 }
 
+namespace {
+
+// The collection under conditions as one thread walks it: per forum, its
+// index, its room logs, its archive list, its archives.
+struct ConditionStep {
+  enum Kind { kForum, kArchives, kLog } kind;
+  const ForumLogs* forum;
+  const DirEntry* log = nullptr;
+  size_t place = 0;  // of the log in its forum's room logs or archives
+};
+
+std::vector<ConditionStep> ConditionSteps(const std::vector<ForumLogs>& forums) {
+  std::vector<ConditionStep> steps;
+  for (const ForumLogs& forum : forums) {
+    steps.push_back({ConditionStep::kForum, &forum});
+    for (size_t i = 0; i < forum.roomLogs.size(); ++i)
+      steps.push_back({ConditionStep::kLog, &forum, &forum.roomLogs[i], i});
+    steps.push_back({ConditionStep::kArchives, &forum});
+    for (size_t i = 0; i < forum.archives.size(); ++i)
+      steps.push_back({ConditionStep::kLog, &forum, &forum.archives[i], i});
+  }
+  return steps;
+}
+
+// What a log that meets the conditions adds to its row.
+struct PassingLog {
+  int64_t retainedBytes = 0;
+  bool irregular = false;
+  std::string header;
+};
+
+}  // namespace
+
 DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::string& logFolder,
                                             const std::vector<ForumEntry>& forums, const DetailConditions& conditions,
-                                            const ProgressCallback& progress) {
+                                            const ProgressCallback& progress, const CollectionRun& run) {
   static const std::string collecting = Sjis("の情報を収集中... :");
+  CollectionCache cache(run);
   DetailCollection result;
-  std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
+  const std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
+  const std::vector<ConditionStep> steps = ConditionSteps(checked);
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
-  auto collect = [&](const ForumLogs& forum, const std::vector<DirEntry>& logs, const std::vector<std::string>& names,
-                     int64_t clusterSize) {
-    for (size_t i = 0; i < logs.size(); ++i) {
-      const DirEntry& log = logs[i];
-      if (progress) {
-        state.status = forum.relativeFolder + collecting + UpperAscii(log.name);
-        progress(state);
-      }
-      ++state.done;
-      if (!PassesDirectoryTests(log, conditions)) continue;
-      std::string path = JoinPath(forum.folder, log.diskName);
-      RetainedMeasure measure = MeasureRetained(path);
-      if (conditions.gainEnabled && log.size - measure.retainedBytes < conditions.minGainBytes) continue;
-      std::string header = FindRoomHeader(path);
-      DetailRow row;
-      row.FileLabel = forum.relativeFolder + " " + log.name;
-      row.RoomName = BulkRoomName(names[i], header);
-      row.LastCompaction = header.empty() ? UnknownCompactionDate() : CompactionDateOf(header);
-      row.Updated = log.modified;
-      row.StampForm = UpdateStampForm::kSlashesToTheSecond;
-      row.FileSize = log.size;
-      row.RetainedBytes = measure.retainedBytes;
-      row.ClusterSize = clusterSize;
-      row.Irregular = measure.irregular;
-      row.Forum = forum.relativeFolder;
-      row.Path = path;
-      result.rows.push_back(std::move(row));
+  // Read on the threads: the log's scan, and its header when it passes.
+  auto readLog = [&](size_t i, const std::stop_token& stop) -> std::optional<PassingLog> {
+    const ConditionStep& step = steps[i];
+    if (step.kind != ConditionStep::kLog || !PassesDirectoryTests(*step.log, conditions)) return std::nullopt;
+    const std::string path = JoinPath(step.forum->folder, step.log->diskName);
+    SummarisedLog log = SummariseLog(fs, cache.get(), path, stop);
+    const int64_t retained = RetainedBytes(log.summary.scan);
+    if (conditions.gainEnabled && step.log->size - retained < conditions.minGainBytes) return std::nullopt;
+    return PassingLog{retained, log.summary.scan.Irregular, RoomHeaderOf(fs, cache.get(), path, log, stop)};
+  };
+
+  // In turn: the forum's own files, and the progress.
+  std::vector<std::string> names;  // of the section's logs, in their order
+  int64_t clusterSize = kUnknownClusterSize;
+  auto enter = [&](size_t i) {
+    const ConditionStep& step = steps[i];
+    switch (step.kind) {
+      case ConditionStep::kForum:
+        result.caption += step.forum->relativeFolder + " ";
+        result.forums.push_back(step.forum->relativeFolder);
+        clusterSize = ClusterSizeOf(fs, step.forum->folder);
+        names = FindIndexRoomNames(fs, step.forum->folder, NamesOf(step.forum->roomLogs));
+        break;
+      case ConditionStep::kArchives:
+        names = FindArlistTitles(fs, step.forum->folder, NamesOf(step.forum->archives));
+        break;
+      case ConditionStep::kLog:
+        if (progress) {
+          state.status = step.forum->relativeFolder + collecting + UpperAscii(step.log->name);
+          progress(state);
+        }
+        ++state.done;
+        break;
     }
   };
-  for (const auto& forum : checked) {
-    result.caption += forum.relativeFolder + " ";
-    result.forums.push_back(forum.relativeFolder);
-    int64_t clusterSize = ClusterSizeOf(fs, forum.folder);
-    collect(forum, forum.roomLogs, FindIndexRoomNames(fs, forum.folder, NamesOf(forum.roomLogs)), clusterSize);
-    collect(forum, forum.archives, FindArlistTitles(fs, forum.folder, NamesOf(forum.archives)), clusterSize);
-  }
+
+  auto addRow = [&](size_t i, std::optional<PassingLog>&& passing) {
+    if (!passing) return;
+    const ConditionStep& step = steps[i];
+    const DirEntry& log = *step.log;
+    DetailRow row;
+    row.FileLabel = step.forum->relativeFolder + " " + log.name;
+    row.RoomName = BulkRoomName(names[step.place], passing->header);
+    row.LastCompaction = passing->header.empty() ? UnknownCompactionDate() : CompactionDateOf(passing->header);
+    row.Updated = log.modified;
+    row.StampForm = UpdateStampForm::kSlashesToTheSecond;
+    row.FileSize = log.size;
+    row.RetainedBytes = passing->retainedBytes;
+    row.ClusterSize = clusterSize;
+    row.Irregular = passing->irregular;
+    row.Forum = step.forum->relativeFolder;
+    row.Path = JoinPath(step.forum->folder, log.diskName);
+    result.rows.push_back(std::move(row));
+  };
+  WorkInOrder<std::optional<PassingLog>>(steps.size(), run.jobs, run.stop, readLog, enter, addRow);
   return result;
 }
 

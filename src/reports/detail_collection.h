@@ -9,6 +9,7 @@
 #include "hoststore/forum_entry.h"
 #include "platform/date_time.h"
 #include "platform/file_system.h"
+#include "reports/collection_run.h"
 #include "reports/detail_row.h"
 #include "reports/progress.h"
 #include "roomlogs/room_list.h"
@@ -27,10 +28,13 @@ struct RetainedMeasure {
 RetainedMeasure MeasureRetained(const std::string& nativePath);
 
 // One row per row of the room list, in its display order. Throws Error when
-// a log cannot be read or holds an invalid article date.
+// a log cannot be read or holds an invalid article date, Cancelled when the
+// run is stopped. The logs are read on run.jobs threads; the rows, the
+// progress and the error reported are those of one thread reading them in
+// order.
 std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::string& currentForum,
                                            const std::vector<RoomLogEntry>& rooms,
-                                           const ProgressCallback& progress = {});
+                                           const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 struct DetailConditions {
   bool gainEnabled = false;
@@ -50,9 +54,11 @@ struct DetailCollection {
 };
 
 // The cheap tests come first: size and date from the folder listing, then the
-// scan, and the room header only for a log that passed.
+// scan, and the room header only for a log that passed. Runs and fails as
+// CollectForumDetails does; each forum's index and archive list are read in
+// their turn.
 DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::string& logFolder,
                                             const std::vector<ForumEntry>& forums, const DetailConditions& conditions,
-                                            const ProgressCallback& progress = {});
+                                            const ProgressCallback& progress = {}, const CollectionRun& run = {});
 
 }  // namespace tessik

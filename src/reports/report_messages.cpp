@@ -24,6 +24,11 @@ const std::string& NoConditionMessage() {
   return text;
 }
 
+const std::string& CancelledMessage() {
+  static const std::string text = Sjis("中止しました");
+  return text;
+}
+
 std::string ReportWrittenMessage(const std::string& cp932FileName) {
   static const std::string written = Sjis("  に出力しました");
   return cp932FileName + "\r\n" + written;

@@ -10,6 +10,7 @@ const std::string& NoForumSelectedMessage();   // "フォーラム／PATIOが選
 const std::string& NoForumCheckedMessage();    // "フォーラム／PATIOがチェックされていません"
 const std::string& NoDisplayedForumMessage();  // "フォーラムが選択されていません"
 const std::string& NoConditionMessage();       // "条件が選択されていません"
+const std::string& CancelledMessage();         // "中止しました": a long command stopped by the user
 // The file name, CR LF and "  に出力しました".
 std::string ReportWrittenMessage(const std::string& cp932FileName);
 

@@ -262,9 +262,10 @@ bool HasBitInstructions(log_lines_detail::LineScanKernel kernel) {
 
 }  // namespace
 
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options) {
+void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+                  const std::stop_token& stop) {
   ArticleScanner scanner(nativePath, analysis);
-  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine);
+  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
   int64_t lineCount = 0;
 #if defined(__x86_64__) || defined(__i386__)
   if (HasBitInstructions(options.kernel.value_or(log_lines_detail::BestKernel())))

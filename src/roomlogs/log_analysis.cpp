@@ -11,7 +11,7 @@ int64_t ClusterSizeOf(const FileSystem& fs, const std::string& nativePath) {
   return size > 0 ? size : kUnknownClusterSize;
 }
 
-LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath) {
+LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath, const std::stop_token& stop) {
   LogAnalysis analysis;
   analysis.FilePath = nativePath;
   analysis.ClusterSize = ClusterSizeOf(fs, nativePath);
@@ -19,7 +19,7 @@ LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath) {
   if (!entry) ThrowFileError(ENOENT, nativePath);
   analysis.FileSize = entry->size;
   analysis.TimeStamp = entry->modified;
-  ScanArticles(nativePath, analysis);
+  ScanArticles(nativePath, analysis, {}, stop);
   return analysis;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -85,14 +86,17 @@ struct ScanOptions {
 
 // Scans the log at nativePath and sets the scan fields of analysis (the others
 // stay as they are). Throws Error when the file cannot be read, or when an
-// article date line holds no valid date (the text names the file and the line).
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options = {});
+// article date line holds no valid date (the text names the file and the line);
+// throws Cancelled, within one buffer of the log, once `stop` is requested.
+void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options = {},
+                  const std::stop_token& stop = {});
 
 // The allocation unit of the volume holding path, in bytes; 32768 when unknown.
 int64_t ClusterSizeOf(const FileSystem& fs, const std::string& nativePath);
 
 // The whole analysis of one log: directory entry, cluster size and scan.
-// Throws Error when the file is missing or cannot be read.
-LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath);
+// Throws Error when the file is missing or cannot be read, and Cancelled once
+// `stop` is requested.
+LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath, const std::stop_token& stop = {});
 
 }  // namespace tessik

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/cancellation.h"
+
 namespace tessik {
 
 using namespace log_lines_detail;
@@ -33,8 +35,9 @@ size_t LastLineEndBefore(const BlockBits* bits, size_t from, size_t before) {
 }  // namespace
 
 LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::optional<LineScanKernel> kernel,
-                             size_t longestHeldLine, int64_t stopAt)
+                             size_t longestHeldLine, int64_t stopAt, std::stop_token stop)
     : file_(path),
+      stop_(std::move(stop)),
       stopAt_(std::max<int64_t>(stopAt, 0)),
       markBlocks_(MarkBlocksOf(kernel.value_or(BestKernel()))),
       capacity_(std::max<size_t>(bufferSize, 1)),
@@ -79,6 +82,7 @@ void LogLineReader::PassThroughPiece() {
 // Moves the unfinished line to the front of the buffer and reads after it,
 // making the buffer larger when that line fills it, up to its bound.
 void LogLineReader::Refill() {
+  ThrowIfStopped(stop_);  // once a buffer: a stop is seen within a millisecond, whatever the log's size
   if (size_ - pos_ == capacity_) {
     if (capacity_ < largest_)
       Grow(std::min(2 * capacity_, largest_));

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,11 @@ class LogLineReader {
   // portable one. The buffer holds max(bufferSize, longestHeldLine) bytes at
   // the most (and never less than 256 for a long line). No byte at or after
   // stopAt is read: the file ends there, and a line it cuts short is none.
+  // Once `stop` is requested, the next refill of the buffer throws Cancelled.
   explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
                          std::optional<LineScanKernel> kernel = std::nullopt,
-                         size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX);
+                         size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX,
+                         std::stop_token stop = {});
   ~LogLineReader();
   LogLineReader(const LogLineReader&) = delete;
   LogLineReader& operator=(const LogLineReader&) = delete;
@@ -143,6 +146,7 @@ class LogLineReader {
   void End();
 
   ReadOnlyFile file_;
+  std::stop_token stop_;
   int64_t stopAt_;
   bool cutShort_ = false;  // the file goes on after stopAt_
   log_lines_detail::MarkBlocksFunction markBlocks_;

@@ -17,13 +17,17 @@ constexpr int64_t kHeaderSearchBytes = int64_t{4} << 20;
 
 }  // namespace
 
-std::string FindRoomHeader(const std::string& nativePath) {
+bool PatioHeaderCounts(const std::string& nativePath) {
+  return UpperAscii(nativePath).find("/PATIO/") != std::string::npos;
+}
+
+std::string FindRoomHeader(const std::string& nativePath, const std::stop_token& stop) {
   if (nativePath.empty()) return {};
   auto entry = LocalFileSystem().Stat(nativePath);
   if (!entry || entry->isFolder) return {};
 
-  const bool inPatio = UpperAscii(nativePath).find("/PATIO/") != std::string::npos;
-  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes);
+  const bool inPatio = PatioHeaderCounts(nativePath);
+  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes, stop);
   std::string_view line;
   while (reader.NextLine(line)) {
     // A line too long to hold whole (a MiB and more) names no room.

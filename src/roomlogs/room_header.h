@@ -3,6 +3,7 @@
 // room (or a PATIO room), which names the room and carries the date of the
 // log's last compaction.
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,12 @@ namespace tessik {
 // first header; only the lines that end in the first 4 MiB of the file are
 // looked at (nothing after them is read), and a line longer than 1 MiB is
 // never taken for a header. Throws Error when the file exists but cannot be
-// read.
-std::string FindRoomHeader(const std::string& nativePath);
+// read, and Cancelled once `stop` is requested.
+std::string FindRoomHeader(const std::string& nativePath, const std::stop_token& stop = {});
+
+// Whether the PATIO form of the header counts for the log at nativePath: it
+// lies inside a PATIO folder.
+bool PatioHeaderCounts(const std::string& nativePath);
 
 // The room name of a header line: everything after "MES(nn):" up to and
 // including the blank before the date; empty when the line has no blank.

@@ -68,8 +68,9 @@ size_t Utf8SequenceLength(std::string_view s) {
 
 }  // namespace
 
+// An iconv descriptor holds the state of its conversion: each thread has its own.
 std::string Cp932ToUtf8(std::string_view cp932) {
-  static Converter converter("UTF-8", "CP932");
+  thread_local Converter converter("UTF-8", "CP932");
   // A bad lead byte takes only itself; a lead byte with a bad trail byte takes
   // the pair unless the trail is ASCII, which starts the next character.
   return converter.Convert(cp932, "\xEF\xBF\xBD", [](std::string_view rest) -> size_t {
@@ -80,7 +81,7 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
-  static Converter converter("CP932", "UTF-8");
+  thread_local Converter converter("CP932", "UTF-8");
   return converter.Convert(utf8, "?", Utf8SequenceLength);
 }
 

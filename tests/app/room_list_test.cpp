@@ -42,7 +42,9 @@ std::shared_ptr<DetailSeen> CloseDetailWithEnter(TForm1& form) {
     seen->file = detail->StaticText1()->text();
     seen->room = detail->StaticText2()->text();
     seen->report = detail->Memo1()->toPlainText().split(QLatin1Char('\n'));
-    seen->okHasFocus = detail->BitBtn1()->hasFocus();
+    // The focus arrives with the window's activation, which a busy machine
+    // may deliver a little after the window shows.
+    seen->okHasFocus = QTest::qWaitFor([detail] { return detail->BitBtn1()->hasFocus(); }, 5000);
     seen->frame = detail->frameGeometry();
     QStatusTipEvent tip(detail->Memo1()->statusTip());
     QApplication::sendEvent(detail->Memo1(), &tip);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
+
 namespace tessik::testing {
 WindowFixture::WindowFixture()
     : store(dir / "drive_c/"),
@@ -16,6 +18,8 @@ WindowFixture::WindowFixture()
       paths(dir / "drive_c/"),
       notifier(prompts) {
   MakeFolder(executableFolder);
+  // The long commands keep their analyses in the scratch folder, never in the user's cache.
+  ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
   platform = std::make_unique<Platform>(Platform{LocalFileSystem(), registry, shortcuts, paths, notifier, clock});
 }
 

@@ -17,6 +17,18 @@ TEST(CliOptions, CommonOptionsStandAnywhere) {
   EXPECT_EQ(options.now, MakeDateTime(2000, 1, 2, 3, 4, 5));
 }
 
+TEST(CliOptions, JobsAndNoCacheStandAnywhereToo) {
+  CliOptions options = ParseCommandLine({"details", "--no-cache", "FXYZ", "--jobs", "3"});
+  EXPECT_EQ(options.subcommand, "details");
+  EXPECT_EQ(options.arguments, std::vector<std::string>{"FXYZ"});
+  EXPECT_EQ(options.jobs, 3u);
+  EXPECT_TRUE(options.noCache);
+  options = ParseCommandLine({"-j=1", "forums"});
+  EXPECT_EQ(options.jobs, 1u);
+  EXPECT_FALSE(options.noCache);
+  EXPECT_FALSE(ParseCommandLine({"forums"}).jobs);
+}
+
 TEST(CliOptions, DoubleDashEndsTheCommonOptions) {
   CliOptions options = ParseCommandLine({"--", "--help", "x"});
   EXPECT_FALSE(options.help);
@@ -27,7 +39,8 @@ TEST(CliOptions, DoubleDashEndsTheCommonOptions) {
 TEST(CliOptions, BadValuesAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"forums", "--host"}, {"--cluster-size", "0"}, {"--cluster-size", "4k"}, {"--now", "2000/13/01 00:00:00"},
-      {"--help=yes"},
+      {"--help=yes"},       {"--jobs", "0"},         {"--jobs", "two"},        {"--jobs", "257"},
+      {"--no-cache=yes"},
   };
   for (const auto& words : cases) EXPECT_THROW(ParseCommandLine(words), UsageError) << words.front();
 }

@@ -18,7 +18,9 @@ std::string Quoted(const std::string& word) {
 ProcessResult RunCli(const testing::TempDir& dir, const std::vector<std::string>& words,
                      const std::string& winePrefix) {
   std::string prefix = winePrefix.empty() ? dir / "no-wine-prefix" : winePrefix;
-  std::string command = "WINEPREFIX=" + Quoted(prefix) + " " + Quoted(TESSIK_CLI_PATH);
+  // The cache of analyses in the scratch folder, never the user's.
+  std::string command =
+      "WINEPREFIX=" + Quoted(prefix) + " XDG_CACHE_HOME=" + Quoted(dir / "cache") + " " + Quoted(TESSIK_CLI_PATH);
   for (const auto& word : words) command += " " + Quoted(word);
   command += " >" + Quoted(dir / "stdout") + " 2>" + Quoted(dir / "stderr") + " </dev/null";
   int raw = std::system(command.c_str());

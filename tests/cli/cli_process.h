@@ -15,7 +15,8 @@ struct ProcessResult {
   std::string err;
 };
 
-// The command finds no host on this machine unless `winePrefix` names one.
+// The command finds no host on this machine unless `winePrefix` names one;
+// its cache of analyses is the folder "cache" of `dir`.
 ProcessResult RunCli(const testing::TempDir& dir, const std::vector<std::string>& words,
                      const std::string& winePrefix = "");
 

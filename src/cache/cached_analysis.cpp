@@ -1,0 +1,74 @@
+#include "cache/cached_analysis.h"
+
+#include <chrono>
+
+#include "roomlogs/room_header.h"
+
+namespace tessik {
+namespace {
+
+// A log written this recently may be written again within the same tick of
+// its clock, and that write would leave its times as they are.
+constexpr int64_t kSettledNanoseconds = 2'000'000'000;
+
+int64_t NowNanoseconds() {
+  using namespace std::chrono;
+  return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void KeepIfUnchanged(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+                     const SummarisedLog& log) {
+  if (cache == nullptr || !log.keepable) return;
+  auto after = fs.Stat(nativePath);
+  if (after && after->identity == log.identity) cache->Keep(log.identity, PatioHeaderCounts(nativePath), log.summary);
+}
+
+}  // namespace
+
+SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+                           const std::stop_token& stop) {
+  SummarisedLog log;
+  const int64_t startedAt = NowNanoseconds();
+  if (cache != nullptr) {
+    if (auto before = fs.Stat(nativePath); before && before->isFile) {
+      log.identity = before->identity;
+      if (auto found = cache->Find(log.identity, PatioHeaderCounts(nativePath))) {
+        log.summary = std::move(*found);
+        log.keepable = true;  // kept already; again only with its room header added
+        return log;
+      }
+      log.keepable = startedAt - log.identity.modifiedNs >= kSettledNanoseconds;
+    }
+  }
+  ScanArticles(nativePath, log.summary.scan, {}, stop);
+  log.summary.scan.Articles = {};
+  KeepIfUnchanged(fs, cache, nativePath, log);
+  return log;
+}
+
+const std::string& RoomHeaderOf(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+                                SummarisedLog& log, const std::stop_token& stop) {
+  if (!log.summary.roomHeader) {
+    log.summary.roomHeader = FindRoomHeader(nativePath, stop);
+    KeepIfUnchanged(fs, cache, nativePath, log);
+  }
+  return *log.summary.roomHeader;
+}
+
+std::string CachedRoomHeader(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+                             const std::stop_token& stop) {
+  if (cache != nullptr) {
+    if (auto entry = fs.Stat(nativePath); entry && entry->isFile) {
+      SummarisedLog log;
+      log.identity = entry->identity;
+      if (auto found = cache->Find(log.identity, PatioHeaderCounts(nativePath))) {
+        log.summary = std::move(*found);
+        log.keepable = true;
+        return RoomHeaderOf(fs, cache, nativePath, log, stop);
+      }
+    }
+  }
+  return FindRoomHeader(nativePath, stop);
+}
+
+}  // namespace tessik

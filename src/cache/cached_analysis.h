@@ -1,0 +1,38 @@
+#pragma once
+// One log's analysis summary, taken from the cache when the log has not
+// changed since it was last analysed, and read from the log otherwise (and
+// then kept in the cache, unless the log was written to within the last two
+// seconds, or while it was being read: such a write could go unseen).
+
+#include <stop_token>
+#include <string>
+
+#include "cache/analysis_cache.h"
+#include "cache/log_summary.h"
+#include "platform/file_system.h"
+
+namespace tessik {
+
+// A log's summary and whether and under which state it may be kept.
+struct SummarisedLog {
+  LogSummary summary;
+  bool keepable = false;
+  FileIdentity identity;  // as seen before it was read
+};
+
+// The scan's figures of the log at nativePath (without a cache: the scan).
+// Throws what ScanArticles throws.
+SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+                           const std::stop_token& stop);
+
+// The log's room header, read (as FindRoomHeader reads it) when the summary
+// does not hold it yet; the summary then holds it, and is kept again.
+const std::string& RoomHeaderOf(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+                                SummarisedLog& log, const std::stop_token& stop);
+
+// The room header of the log at nativePath alone: from the cache when a
+// summary kept there holds it, else read from the log.
+std::string CachedRoomHeader(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+                             const std::stop_token& stop);
+
+}  // namespace tessik

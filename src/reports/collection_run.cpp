@@ -1,0 +1,24 @@
+#include "reports/collection_run.h"
+
+namespace tessik {
+
+CollectionCache::CollectionCache(const CollectionRun& run) : run_(run) {
+  if (run.cachePath.empty()) return;
+  AnalysisCacheOptions options;
+  options.path = run.cachePath;
+  cache_ = std::make_unique<AnalysisCache>(options);
+}
+
+CollectionCache::~CollectionCache() {
+  if (!cache_) return;
+  cache_->Save();
+  std::string notice = cache_->Notice();
+  if (notice.empty() || !run_.cacheNotice) return;
+  try {
+    run_.cacheNotice(notice);
+  } catch (...) {
+    // a notice that cannot be shown is no reason to lose the collection's result
+  }
+}
+
+}  // namespace tessik

@@ -1,0 +1,40 @@
+#pragma once
+// How a long collection runs: on how many threads, with or without the cache
+// of analyses, and the token that stops it. The default is the plain run:
+// one thread, no cache, never stopped.
+
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string>
+
+#include "cache/analysis_cache.h"
+
+namespace tessik {
+
+struct CollectionRun {
+  unsigned jobs = 1;
+  std::string cachePath;  // native path of the cache database; empty: no cache
+  std::stop_token stop;   // once requested, the collection throws Cancelled
+  // Told once, on the calling thread, when the collection ends (however it
+  // ends), of a problem with the cache: one line, CP932.
+  std::function<void(const std::string&)> cacheNotice;
+};
+
+// The cache of one collection: opened at its start, written at its end
+// however it ends, and its problem (if any) told.
+class CollectionCache {
+ public:
+  explicit CollectionCache(const CollectionRun& run);
+  ~CollectionCache();
+  CollectionCache(const CollectionCache&) = delete;
+  CollectionCache& operator=(const CollectionCache&) = delete;
+
+  AnalysisCache* get() const { return cache_.get(); }
+
+ private:
+  const CollectionRun& run_;
+  std::unique_ptr<AnalysisCache> cache_;
+};
+
+}  // namespace tessik
