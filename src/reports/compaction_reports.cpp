@@ -25,28 +25,6 @@ BulkRoomEntry BulkEntryOf(const DirEntry& log, std::string header, std::string i
   return entry;
 }
 
-// The report as one thread reads it: per forum, its index, its room logs,
-// its archive list, its archives.
-struct ReportStep {
-  enum Kind { kForum, kArchives, kLog } kind;
-  const ForumLogs* forum;
-  const DirEntry* log = nullptr;
-  size_t place = 0;  // of the log in its forum's room logs or archives
-};
-
-std::vector<ReportStep> ReportSteps(const std::vector<ForumLogs>& forums) {
-  std::vector<ReportStep> steps;
-  for (const ForumLogs& forum : forums) {
-    steps.push_back({ReportStep::kForum, &forum});
-    for (size_t i = 0; i < forum.roomLogs.size(); ++i)
-      steps.push_back({ReportStep::kLog, &forum, &forum.roomLogs[i], i});
-    steps.push_back({ReportStep::kArchives, &forum});
-    for (size_t i = 0; i < forum.archives.size(); ++i)
-      steps.push_back({ReportStep::kLog, &forum, &forum.archives[i], i});
-  }
-  return steps;
-}
-
 // A section is sorted by its whole lines, as the report shows them.
 void SortSection(std::vector<BulkRoomEntry>& section) {
   std::vector<std::pair<std::string, BulkRoomEntry>> keyed;
@@ -90,7 +68,7 @@ CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::st
                                              const ProgressCallback& progress, const CollectionRun& run) {
   CollectionCache cache(run);
   const std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
-  const std::vector<ReportStep> steps = ReportSteps(checked);
+  const std::vector<ForumStep> steps = ForumSteps(checked);
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
@@ -106,25 +84,25 @@ CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::st
 
   // On the threads: the log's room header.
   auto readHeader = [&](size_t i, const std::stop_token& stop) {
-    const ReportStep& step = steps[i];
-    if (step.kind != ReportStep::kLog) return std::string();
+    const ForumStep& step = steps[i];
+    if (step.kind != ForumStep::kLog) return std::string();
     return CachedRoomHeader(fs, cache.get(), JoinPath(step.forum->folder, step.log->diskName), stop);
   };
   // In turn: the forum's own files, and the progress.
   std::vector<std::string> names;  // of the section's logs, in their order
   auto enter = [&](size_t i) {
-    const ReportStep& step = steps[i];
+    const ForumStep& step = steps[i];
     switch (step.kind) {
-      case ReportStep::kForum:
+      case ForumStep::kForum:
         if (!report.forums.empty()) endSection();
         report.forums.push_back({step.forum->relativeFolder, {}});
         names = FindIndexRoomNames(fs, step.forum->folder, NamesOf(step.forum->roomLogs));
         break;
-      case ReportStep::kArchives:
+      case ForumStep::kArchives:
         endSection();
         names = FindArlistTitles(fs, step.forum->folder, NamesOf(step.forum->archives));
         break;
-      case ReportStep::kLog:
+      case ForumStep::kLog:
         if (progress) {
           state.status = step.forum->relativeFolder + ":" + step.log->name;
           progress(state);
@@ -133,8 +111,8 @@ CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::st
     }
   };
   auto addEntry = [&](size_t i, std::string&& header) {
-    const ReportStep& step = steps[i];
-    if (step.kind != ReportStep::kLog) return;
+    const ForumStep& step = steps[i];
+    if (step.kind != ForumStep::kLog) return;
     section.push_back(BulkEntryOf(*step.log, std::move(header), names[step.place]));
     ++state.done;
   };

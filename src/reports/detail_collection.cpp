@@ -73,28 +73,6 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
 
 namespace {
 
-// The collection under conditions as one thread walks it: per forum, its
-// index, its room logs, its archive list, its archives.
-struct ConditionStep {
-  enum Kind { kForum, kArchives, kLog } kind;
-  const ForumLogs* forum;
-  const DirEntry* log = nullptr;
-  size_t place = 0;  // of the log in its forum's room logs or archives
-};
-
-std::vector<ConditionStep> ConditionSteps(const std::vector<ForumLogs>& forums) {
-  std::vector<ConditionStep> steps;
-  for (const ForumLogs& forum : forums) {
-    steps.push_back({ConditionStep::kForum, &forum});
-    for (size_t i = 0; i < forum.roomLogs.size(); ++i)
-      steps.push_back({ConditionStep::kLog, &forum, &forum.roomLogs[i], i});
-    steps.push_back({ConditionStep::kArchives, &forum});
-    for (size_t i = 0; i < forum.archives.size(); ++i)
-      steps.push_back({ConditionStep::kLog, &forum, &forum.archives[i], i});
-  }
-  return steps;
-}
-
 // What a log that meets the conditions adds to its row.
 struct PassingLog {
   int64_t retainedBytes = 0;
@@ -111,14 +89,14 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
   CollectionCache cache(run);
   DetailCollection result;
   const std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
-  const std::vector<ConditionStep> steps = ConditionSteps(checked);
+  const std::vector<ForumStep> steps = ForumSteps(checked);
   Progress state;
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
   // Read on the threads: the log's scan, and its header when it passes.
   auto readLog = [&](size_t i, const std::stop_token& stop) -> std::optional<PassingLog> {
-    const ConditionStep& step = steps[i];
-    if (step.kind != ConditionStep::kLog || !PassesDirectoryTests(*step.log, conditions)) return std::nullopt;
+    const ForumStep& step = steps[i];
+    if (step.kind != ForumStep::kLog || !PassesDirectoryTests(*step.log, conditions)) return std::nullopt;
     const std::string path = JoinPath(step.forum->folder, step.log->diskName);
     SummarisedLog log = SummariseLog(fs, cache.get(), path, stop);
     const int64_t retained = RetainedBytes(log.summary.scan);
@@ -130,18 +108,16 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
   std::vector<std::string> names;  // of the section's logs, in their order
   int64_t clusterSize = kUnknownClusterSize;
   auto enter = [&](size_t i) {
-    const ConditionStep& step = steps[i];
+    const ForumStep& step = steps[i];
     switch (step.kind) {
-      case ConditionStep::kForum:
+      case ForumStep::kForum:
         result.caption += step.forum->relativeFolder + " ";
         result.forums.push_back(step.forum->relativeFolder);
         clusterSize = ClusterSizeOf(fs, step.forum->folder);
         names = FindIndexRoomNames(fs, step.forum->folder, NamesOf(step.forum->roomLogs));
         break;
-      case ConditionStep::kArchives:
-        names = FindArlistTitles(fs, step.forum->folder, NamesOf(step.forum->archives));
-        break;
-      case ConditionStep::kLog:
+      case ForumStep::kArchives: names = FindArlistTitles(fs, step.forum->folder, NamesOf(step.forum->archives)); break;
+      case ForumStep::kLog:
         if (progress) {
           state.status = step.forum->relativeFolder + collecting + UpperAscii(step.log->name);
           progress(state);
@@ -153,7 +129,7 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
 
   auto addRow = [&](size_t i, std::optional<PassingLog>&& passing) {
     if (!passing) return;
-    const ConditionStep& step = steps[i];
+    const ForumStep& step = steps[i];
     const DirEntry& log = *step.log;
     DetailRow row;
     row.FileLabel = step.forum->relativeFolder + " " + log.name;

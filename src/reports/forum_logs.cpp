@@ -27,4 +27,17 @@ std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::str
   return result;
 }
 
+std::vector<ForumStep> ForumSteps(const std::vector<ForumLogs>& forums) {
+  std::vector<ForumStep> steps;
+  for (const ForumLogs& forum : forums) {
+    steps.push_back({ForumStep::kForum, &forum});
+    for (size_t i = 0; i < forum.roomLogs.size(); ++i)
+      steps.push_back({ForumStep::kLog, &forum, &forum.roomLogs[i], i});
+    steps.push_back({ForumStep::kArchives, &forum});
+    for (size_t i = 0; i < forum.archives.size(); ++i)
+      steps.push_back({ForumStep::kLog, &forum, &forum.archives[i], i});
+  }
+  return steps;
+}
+
 }  // namespace tessik

@@ -17,6 +17,16 @@ struct ForumLogs {
   std::vector<DirEntry> archives;
 };
 
+// The bulk commands' walk over the checked forums as one thread takes it:
+// per forum, its index, its room logs, its archive list, its archives.
+struct ForumStep {
+  enum Kind { kForum, kArchives, kLog } kind;
+  const ForumLogs* forum;
+  const DirEntry* log = nullptr;
+  size_t place = 0;  // of the log in its forum's room logs or archives
+};
+std::vector<ForumStep> ForumSteps(const std::vector<ForumLogs>& forums);
+
 // The names of the logs (CP932), in their order.
 std::vector<std::string> NamesOf(const std::vector<DirEntry>& logs);
 

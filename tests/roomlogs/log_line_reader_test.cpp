@@ -3,6 +3,7 @@
 #include <random>
 
 #include "roomlogs/log_lines.h"
+#include "support/log_lines_rule.h"
 #include "support/temp_dir.h"
 
 namespace tessik {
@@ -18,25 +19,6 @@ std::string RandomLog(std::mt19937& random, size_t length, bool withEndOfFile) {
   for (size_t i = 0; i < length; ++i) bytes += kBytes[random() % sizeof kBytes];
   if (withEndOfFile && length > 0) bytes[random() % length] = 0x1A;
   return bytes;
-}
-
-// The reading rule, stated plainly.
-std::vector<std::string> ReferenceLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t end = bytes.find('\x1A');
-  if (end == std::string::npos) end = bytes.size();
-  for (size_t i = 0; i < end; ++i) {
-    if (bytes[i] != '\r') {
-      line += bytes[i];
-      continue;
-    }
-    lines.push_back(line);
-    line.clear();
-    if (i + 1 < end && bytes[i + 1] == '\n') ++i;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 bool HasMark(const std::string& line) { return line.find(" \b") != std::string::npos; }
@@ -133,7 +115,7 @@ TEST(LogLineReader, PassesOverLinesUpToTheMarkedOneAtAnyBufferSize) {
   for (int round = 0; round < 200; ++round) {
     const std::string bytes = RandomLog(random, random() % 400, round % 3 == 0);
     testing::WriteBytes(dir / "log", bytes);
-    const std::vector<std::string> lines = ReferenceLines(bytes);
+    const std::vector<std::string> lines = testing::LinesByTheRule(bytes);
     for (size_t bufferSize : {1, 2, 3, 5, 64, 1 << 20}) {
       std::mt19937 choices(round);
       LogLineReader reader(dir / "log", bufferSize);

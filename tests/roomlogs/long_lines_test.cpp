@@ -9,6 +9,7 @@
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
+#include "support/log_lines_rule.h"
 #include "support/temp_dir.h"
 
 namespace tessik {
@@ -34,25 +35,6 @@ Verdicts VerdictsOn(std::string_view line) {
   return {IsRoomHeaderLine(line),  IsRoomHeaderLineFullYear(line), IsPatioHeaderLine(line),
           IsArticleDateLine(line), IsArticleHeaderLine(line),      IsShortArticleHeaderLine(line),
           HasMark(line),           std::string(line.substr(0, 40))};
-}
-
-// The reading rule, stated plainly.
-std::vector<std::string> ReferenceLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t end = bytes.find('\x1A');
-  if (end == std::string::npos) end = bytes.size();
-  for (size_t i = 0; i < end; ++i) {
-    if (bytes[i] != '\r') {
-      line += bytes[i];
-      continue;
-    }
-    lines.push_back(line);
-    line.clear();
-    if (i + 1 < end && bytes[i + 1] == '\n') ++i;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 // Filler for the middle of a long line: bytes that matter to the reader and
@@ -102,7 +84,7 @@ TEST(LongLines, PassThroughTheBufferInPiecesAndAreJudgedWhole) {
   for (int round = 0; round < 60; ++round) {
     const std::string bytes = LogWithLongLines(random, 12);
     testing::WriteBytes(dir / "log", bytes);
-    const std::vector<std::string> lines = ReferenceLines(bytes);
+    const std::vector<std::string> lines = testing::LinesByTheRule(bytes);
     for (LineScanKernel kernel : kKernels) {
       for (size_t bufferSize : {1, 3, 64, 300}) {
         const size_t bound = std::max(bufferSize, kSmallestBound);
