@@ -44,6 +44,29 @@ TEST(DetailReport, LinesAreTheFixedColumns) {
                           Sjis("(不明)") + "   01/02/03 04:05:06        7     0");
 }
 
+// The room column takes the first 41 bytes of the name, even when the 41st
+// is the first byte of a double-byte character: its second byte is dropped
+// and the blank of the next column follows.
+TEST(DetailReport, RoomNameIsCutAt41BytesInsideADoubleByteCharacter) {
+  const std::string kai = Sjis("会");
+  ASSERT_EQ(kai.size(), 2u);
+  std::vector<DetailRow> rows(1);
+  rows[0] = {"MES_01.LOG",
+             std::string(40, 'x') + kai + "y",
+             "97/01/23",
+             MakeDateTime(2001, 2, 3, 4, 5, 6),
+             UpdateStampForm::kDashesToTheMinute,
+             7,
+             7,
+             4096};
+  auto lines = DetailListReportLines("F1234", MakeDateTime(2001, 2, 3, 4, 5, 6), DetailOrderKey::kFile, rows);
+  ASSERT_EQ(lines.size(), 3u);
+  const std::string& line = lines[2];
+  EXPECT_EQ(line.substr(22, 41), std::string(40, 'x') + kai[0]);
+  EXPECT_EQ(line.substr(63, 10), " 97/01/23 ");
+  EXPECT_EQ(line.size(), 102u);
+}
+
 TEST(DetailReport, SavedWithCrLfAndAMissingFolderFails) {
   testing::TempDir dir;
   WriteReportFile(dir / "r.txt", {"a", "b"});

@@ -42,6 +42,48 @@ TEST(DetailSort, ConferenceRoomsPrecedeArchivesInBothDirections) {
   EXPECT_EQ(Labels(rows, DetailOrderKey::kFile, kDown), (L{"MES_10.LOG", "MES_01.LOG", "AR_00001.LOG"}));
 }
 
+// In a list under conditions every label begins with the forum's folder, so
+// the rule that puts conference rooms before archives looks at the folder's
+// name: it orders forums whose folders begin with "ME" or "AR", and within
+// one forum archives sort by their names like any other file.
+TEST(DetailSort, RoomsBeforeArchivesLooksAtTheFolderInListsUnderConditions) {
+  struct Case {
+    std::vector<std::string> labels;
+    L ascending;
+    L descending;
+  };
+  const Case cases[] = {
+      {{"GARDEN MES_01.LOG", "FXYZ MES_01.LOG", "FXYZ AR_00001.LOG"},
+       {"FXYZ AR_00001.LOG", "FXYZ MES_01.LOG", "GARDEN MES_01.LOG"},
+       {"GARDEN MES_01.LOG", "FXYZ MES_01.LOG", "FXYZ AR_00001.LOG"}},
+      {{"MUSIC MES_01.LOG", "ARTS MES_01.LOG", "MEDIA AR_00001.LOG"},
+       {"MEDIA AR_00001.LOG", "ARTS MES_01.LOG", "MUSIC MES_01.LOG"},
+       {"MUSIC MES_01.LOG", "MEDIA AR_00001.LOG", "ARTS MES_01.LOG"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DetailRow> rows;
+    for (const auto& label : c.labels) rows.push_back(Row(label));
+    EXPECT_EQ(Labels(rows, DetailOrderKey::kFile, kUp), c.ascending);
+    EXPECT_EQ(Labels(rows, DetailOrderKey::kFile, kDown), c.descending);
+  }
+}
+
+// Room names compare without regard to the case of ASCII letters, and
+// Shift-JIS names by their bytes.
+TEST(DetailSort, ByRoomNameInBothDirections) {
+  std::vector<DetailRow> rows = {Row("MES_01.LOG"), Row("MES_02.LOG"), Row("MES_03.LOG"), Row("AR_00001.LOG"),
+                                 Row("MES_04.LOG")};
+  rows[0].RoomName = "beta";
+  rows[1].RoomName = "Alpha";
+  rows[2].RoomName = Sjis("雑談室");  // 0x8E..., after every ASCII name
+  rows[3].RoomName = "ALPHA2";
+  rows[4].RoomName = Sjis("会議室");  // 0x89..., before 0x8E
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kRoom, kUp),
+            (L{"MES_02.LOG", "AR_00001.LOG", "MES_01.LOG", "MES_04.LOG", "MES_03.LOG"}));
+  EXPECT_EQ(Labels(rows, DetailOrderKey::kRoom, kDown),
+            (L{"MES_03.LOG", "MES_04.LOG", "MES_01.LOG", "AR_00001.LOG", "MES_02.LOG"}));
+}
+
 TEST(DetailSort, UnknownCompactionFirstAndCenturyRule) {
   const std::string unknown = Sjis("(不明)");
   std::vector<DetailRow> rows = {Row("MES_01.LOG", "00/01/01"), Row("MES_02.LOG", unknown),
