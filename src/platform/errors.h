@@ -15,7 +15,11 @@ class Error : public std::runtime_error {
   explicit Error(const std::string& cp932Message) : std::runtime_error(cp932Message) {}
 };
 
-// The system's error text for errno `err`, then the file's path.
+// The file's path and why it failed, in Japanese: the common errno values in
+// the program's own words, any other with the system's text in parentheses.
+std::string FileErrorText(int err, std::string_view nativePath);
+
+// Throws Error with FileErrorText.
 [[noreturn]] void ThrowFileError(int err, std::string_view nativePath);
 
 }  // namespace tessik

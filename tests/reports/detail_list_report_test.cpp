@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/errors.h"
@@ -93,7 +92,7 @@ TEST(DetailReport, FailedSaveKeepsTheOldReport) {
   const std::vector<std::string> lines(100, std::string(70, 'x'));
   for (const char* name : {"old.txt", "new.txt"}) {
     const std::string error = testing::ErrorInChild([&] { WriteReportFile(dir / name, lines); }, 1000);
-    EXPECT_EQ(error, Utf8ToCp932(std::strerror(EFBIG)) + ": " + DiskNameToCp932(dir / name));
+    EXPECT_EQ(error, FileErrorText(EFBIG, dir / name));
   }
   EXPECT_EQ(testing::ReadBytes(dir / "old.txt"), "the old report\r\n");
   EXPECT_EQ(testing::NamesIn(dir.path()), std::vector<std::string>{"old.txt"});
