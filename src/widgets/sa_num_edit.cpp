@@ -410,7 +410,9 @@ void TSaNumEdit::keyPressEvent(QKeyEvent* event) {
   // whether or not the key itself was used.
   const QChar c = KeyCharacter(*event);
   if (!c.isNull() && c.unicode() != '\t') {
-    HandleCharacter(c);
+    // A keyboard that types full-width characters without an input method
+    // gets the same narrowing as the input method's characters.
+    HandleCharacter(NarrowNumericChar(c));
     used = true;
   }
   event->setAccepted(used);

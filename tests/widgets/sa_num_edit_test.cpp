@@ -406,6 +406,20 @@ class SaNumEditTest : public QObject {
     QCOMPARE(caret, form.field->CaretRect().translated(form.field->ClientRect().topLeft()));
   }
 
+  // A keyboard layout that types full-width characters sends them as key
+  // presses, without the input method: they count as their narrow forms too.
+  void FullWidthKeysAreNarrowed() {
+    Form form;
+    QVERIFY(form.Show());
+    for (const QChar c : QString::fromUtf8("－１２．５，")) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(form.field, &press);
+    }
+    QCOMPARE(Value(*form.field), QString("-12.5"));
+    QCOMPARE(form.changes, 5);
+    QCOMPARE(form.beeps, 1);
+  }
+
   void MenuEntries_data() {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("readOnly");
