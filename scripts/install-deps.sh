@@ -9,8 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev liblnk-dev libbfio-dev libsqlite3-dev
   nlohmann-json3-dev libcsv-dev librsvg2-bin time
-  fonts-noto-cjk fonts-ipafont-gothic
-  xvfb xauth
+  fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
+  xvfb xauth openbox xdotool x11-utils
   desktop-file-utils appstream groff-base bash-completion
   dpkg-dev file
 )

@@ -15,6 +15,7 @@
 #include "app/detail_list_window.h"
 #include "app/detail_window.h"
 #include "app/main_window.h"
+#include "app/modal_windows.h"
 #include "app/qt_prompts.h"
 #include "app/qt_text.h"
 #include "app/termination_signals.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(tessik::ApplicationTitle());
   // Desktops match the windows to the installed desktop entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("tessik"));
+  tessik::KeepModalWindowsOnScreen(application);
 
   tessik::QtPrompts prompts;
   tessik::WindowPlatform platform(prompts);

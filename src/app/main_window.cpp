@@ -3,9 +3,11 @@
 
 #include "app/main_window.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -98,6 +100,8 @@ void TForm1::Run(void (TForm1::*handler)()) {
 // the status bar through event(), as ShowHint.
 void TForm1::FormCreate() {
   AppSettings settings = ReadSettings(settingsPath_);
+  // TOP and LEFT are the frame's top-left corner: move() takes them so on a
+  // window not shown yet.
   move(ToPixels(settings.left), ToPixels(settings.top));
   RunCommand(prompts_, [&] { model_.StartUp(settings); });
 }
@@ -112,10 +116,18 @@ void TForm1::FormShow() {
   RunCommand(prompts_, [&] { model_.SetRoomSort(RoomSortKey::FileName, SortDirection::kAscending); });
 }
 
+// The frame's corner as the window system has it now: the widget's own idea
+// of its frame can lag behind the window manager's first placing.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (QWindow* handle = windowHandle(); handle != nullptr && isVisible()) closedAt_ = handle->framePosition();
+  QMainWindow::closeEvent(event);
+}
+
 void TForm1::FormDestroy() {
   if (settingsWritten_) return;
   settingsWritten_ = true;
-  AppSettings settings = model_.SettingsToWrite(pos().y(), pos().x());
+  const QPoint corner = closedAt_.value_or(pos());
+  AppSettings settings = model_.SettingsToWrite(corner.y(), corner.x());
   RunCommand(prompts_, [&] { WriteSettings(settingsPath_, settings); });
 }
 

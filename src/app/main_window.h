@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,7 @@ class TForm1 : public QMainWindow, private ProgramView {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
@@ -180,6 +182,8 @@ class TForm1 : public QMainWindow, private ProgramView {
   bool settingsWritten_ = false;
   PromptsFolderBrowser folderBrowser_;
   ProgramModel model_;
+  // The frame's top-left corner when the window was last closed on screen.
+  std::optional<QPoint> closedAt_;
 
   // Controls, named as on the form.
   QFrame* Bevel1 = nullptr;

@@ -120,8 +120,12 @@ void TForm1::BuildWindow() {
 
   BuildMenu();
   BuildOpenDialog();
-  // The client area keeps its size: the window cannot be resized.
+  // The client area keeps its size: the window cannot be resized. The size
+  // is taken now, not while the window is first shown: a window resized on
+  // its first showing has its stored position applied to its inside instead
+  // of its frame, and would creep up and left at every start.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
   ConnectHandlers();
 }
 

@@ -1,0 +1,177 @@
+// What only real window frames show, on a private X display with openbox:
+// the main window's stored position is its frame's top-left corner, kept
+// over several starts, and the modal windows cannot be minimised away.
+
+#include <QApplication>
+#include <QPointer>
+#include <QtTest>
+
+#include <cstdio>
+
+#include "app/condition_dialog.h"
+#include "app/detail_list_window.h"
+#include "app/modal_windows.h"
+#include "settings/settings_file.h"
+#include "window_fixture.h"
+#include "x_session.h"
+
+using namespace tessik;
+using namespace tessik::testing;
+
+namespace {
+
+XSession* session = nullptr;
+
+constexpr int kWaitMilliseconds = 10000;
+
+// The window is on screen in its frame, as the window manager sees it, and
+// as Qt sees it too when `qtToo`.
+bool WaitForFrame(QWidget& window, bool qtToo = true) {
+  return QTest::qWaitFor(
+      [&] {
+        FrameFacts facts = QueryFrame(*session, window.winId());
+        return facts.viewable && facts.framed && (!qtToo || window.frameGeometry() != window.geometry());
+      },
+      kWaitMilliseconds);
+}
+
+// The window manager has made the window the active one: it is done with
+// showing it.
+bool WaitUntilActive(QWidget& window) {
+  const QString id = QStringLiteral("0x") + QString::number(window.winId(), 16);
+  return QTest::qWaitFor(
+      [&] {
+        return session->Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+            .contains(id);
+      },
+      kWaitMilliseconds);
+}
+
+// Counts the times a window is minimised.
+class MinimiseCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && static_cast<QWidget*>(watched)->isMinimized()) ++count;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+class WindowFramesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void storedCornerIsTheFramesAndStaysOverThreeStarts_data();
+  void storedCornerIsTheFramesAndStaysOverThreeStarts();
+  void mainWindowMinimisesButDoesNotMaximise();
+  void modalWindowsComeBackWhenMinimised_data();
+  void modalWindowsComeBackWhenMinimised();
+};
+
+void WindowFramesTest::storedCornerIsTheFramesAndStaysOverThreeStarts_data() {
+  QTest::addColumn<bool>("stored");
+  QTest::addColumn<QPoint>("corner");
+  QTest::newRow("first run") << false << QPoint(0, 0);
+  QTest::newRow("stored") << true << QPoint(120, 80);
+}
+
+void WindowFramesTest::storedCornerIsTheFramesAndStaysOverThreeStarts() {
+  QFETCH(bool, stored);
+  QFETCH(QPoint, corner);
+  WindowFixture fixture;
+  fixture.registry.installed = false;
+  if (stored) WriteSettings(fixture.settingsPath, {corner.y(), corner.x(), ""});
+  for (int run = 1; run <= 3; ++run) {
+    TForm1& form = fixture.Start();
+    QVERIFY2(WaitForFrame(form), qPrintable(QStringLiteral("run %1: no frame").arg(run)));
+    FrameFacts facts = QueryFrame(*session, form.winId());
+    QCOMPARE(QPoint(facts.left, facts.top), corner);
+    QCOMPARE(form.frameGeometry().topLeft(), corner);
+    fixture.Finish();
+    AppSettings settings = ReadSettings(fixture.settingsPath);
+    QCOMPARE(QPoint(int(settings.left), int(settings.top)), corner);
+  }
+}
+
+void WindowFramesTest::mainWindowMinimisesButDoesNotMaximise() {
+  WindowFixture fixture;
+  fixture.registry.installed = false;
+  TForm1& form = fixture.Start();
+  QVERIFY(WaitForFrame(form));
+  QStringList actions = QueryFrame(*session, form.winId()).allowedActions;
+  QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions.join(' ')));
+  QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
+  QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(actions.join(' ')));
+}
+
+void WindowFramesTest::modalWindowsComeBackWhenMinimised_data() {
+  QTest::addColumn<QString>("window");
+  QTest::newRow("detail window") << QStringLiteral("detail window");
+  QTest::newRow("detail list") << QStringLiteral("detail list");
+  QTest::newRow("conditions") << QStringLiteral("conditions");
+}
+
+void WindowFramesTest::modalWindowsComeBackWhenMinimised() {
+  QFETCH(QString, window);
+  WindowFixture fixture;
+  fixture.registry.installed = false;
+  TForm1& form = fixture.Start();
+  QVERIFY(WaitForFrame(form));
+  std::unique_ptr<QDialog> owned;
+  QDialog* dialog = fixture.form2.get();
+  if (window == QStringLiteral("detail list"))
+    owned =
+        std::make_unique<TForm3>(ReportWindowSetup{fixture.prompts, fixture.clock, fixture.executableFolder}, &form);
+  else if (window == QStringLiteral("conditions"))
+    owned = std::make_unique<TForm4>(&form);
+  if (owned) dialog = owned.get();
+
+  bool framed = false, minimised = false, back = false;
+  QStringList actions;
+  MinimiseCounter counter;
+  dialog->installEventFilter(&counter);
+  WhenModalOpens(&form, [&](QWidget& modal) {
+    framed = WaitForFrame(modal, false) && WaitUntilActive(modal);
+    actions = QueryFrame(*session, modal.winId()).allowedActions;
+    // A request that meets the window manager still busy with showing the
+    // window can be undone by it; the user's click would come again.
+    for (int attempt = 0; attempt < 5 && !minimised; ++attempt) {
+      session->Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(modal.winId())});
+      minimised = QTest::qWaitFor([&] { return counter.count > 0; }, 2000);
+    }
+    back = QTest::qWaitFor(
+        [&] {
+          return !modal.isMinimized() && QueryFrame(*session, modal.winId()).viewable &&
+                 QueryFrame(*session, form.winId()).viewable;
+        },
+        kWaitMilliseconds);
+    static_cast<QDialog&>(modal).reject();
+  });
+  dialog->exec();
+  QVERIFY(framed);
+  QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
+  QVERIFY(minimised);
+  QVERIFY2(back, "the minimised window and the main window stay off screen");
+}
+
+int main(int argc, char** argv) {
+  XSession x;
+  QString error;
+  if (!x.Start(error)) {
+    std::fprintf(stderr, "window_frames_test: %s\n", qPrintable(error));
+    return 1;
+  }
+  session = &x;
+  qputenv("DISPLAY", x.Display().toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication application(argc, argv);
+  KeepModalWindowsOnScreen(application);
+  WindowFramesTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_frames_test.moc"
