@@ -13,4 +13,10 @@ namespace tessik {
 QFont ProportionalFont();
 QFont FixedPitchFont();
 
+// The numeric entry fields' face: the proportional one at the largest pixel
+// size whose digits are at most 6 pixels wide, as the form face's were. The
+// fields' widths were laid out for such digits, seven of them with their two
+// separators ("9,999,999") to a field.
+QFont NumericFieldFont();
+
 }  // namespace tessik

@@ -70,7 +70,11 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
 
   CheckBox1 = Place(new QCheckBox(QStringLiteral("コンパクト化効果予測が(&f)"), this), QStringLiteral("CheckBox1"),
                     {8, 72, 161, 17}, QStringLiteral("ﾛｸﾞのｺﾝﾊﾟｸﾄ化効果予測が指定されたﾊﾞｲﾄ数以上のﾌｧｲﾙのみ"));
-  EditEX1 = Place(new TSaNumEdit(this), QStringLiteral("EditEX1"), {168, 72, 57, 20});
+  // The numeric face is set before the field is placed, so the field keeps
+  // the form's height.
+  auto* minimumGain = new TSaNumEdit(this);
+  minimumGain->setFont(NumericFieldFont());
+  EditEX1 = Place(minimumGain, QStringLiteral("EditEX1"), {168, 72, 57, 20});
   // The access key is only underlined: it leads nowhere.
   Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("<u>B</u>yte以上のもの"), {232, 72});
 
@@ -90,7 +94,9 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
 
   CheckBox3 = Place(new QCheckBox(QStringLiteral("ﾛｸﾞﾌｧｲﾙのｻｲｽﾞが(&S)"), this), QStringLiteral("CheckBox3"),
                     {8, 152, 137, 17}, QStringLiteral("指定されたｻｲｽﾞ以上のﾛｸﾞﾌｧｲﾙのみ(KB = 1024ﾊﾞｲﾄ)"));
-  EditEx2 = Place(new TEditEx(this), QStringLiteral("EditEx2"), {176, 152, 65, 20});
+  auto* minimumSize = new TEditEx(this);
+  minimumSize->setFont(NumericFieldFont());
+  EditEx2 = Place(minimumSize, QStringLiteral("EditEx2"), {176, 152, 65, 20});
   EditEx2->SetAlignment(taRightJustify);
   EditEx2->SetThousands(true);
   UpDown1 = new TUpDown(this);

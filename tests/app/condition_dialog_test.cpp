@@ -31,6 +31,7 @@ class ConditionDialogTest : public QObject {
   void spinButtonsStepWithinTheRange_data();
   void spinButtonsStepWithinTheRange();
   void okAndCancelCloseTheDialog();
+  void minimumGainTakesSevenDigits();
 
  private:
   std::unique_ptr<TForm4> form_;
@@ -160,6 +161,21 @@ void ConditionDialogTest::okAndCancelCloseTheDialog() {
   QCOMPARE(form_->exec(), int(QDialog::Accepted));
   QTimer::singleShot(0, form_->BitBtn2, &QAbstractButton::click);
   QCOMPARE(form_->exec(), int(QDialog::Rejected));
+}
+
+// The field is as wide as seven digits with their separators in the numeric
+// face, whose digits are no wider than 6 pixels; an eighth digit does not fit.
+void ConditionDialogTest::minimumGainTakesSevenDigits() {
+  QFontMetricsF metrics(form_->EditEX1->font());
+  for (char digit = '0'; digit <= '9'; ++digit) QVERIFY(metrics.horizontalAdvance(QLatin1Char(digit)) <= 6.0);
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form_->EditEX1->setFocus();
+  form_->EditEX1->Clear();
+  QTest::keyClicks(form_->EditEX1, QStringLiteral("99999999"));
+  QCOMPARE(form_->EditEX1->Text(), std::string("9999999"));
+  QCOMPARE(form_->EditEX1->DisplayText(), std::string("9,999,999"));
+  QCOMPARE(form_->EditEX1->height(), 20);
 }
 
 QTEST_MAIN(ConditionDialogTest)
