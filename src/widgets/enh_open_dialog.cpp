@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -13,6 +14,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QListView>
+
+#include <functional>
 
 #include <algorithm>
 
@@ -31,6 +34,21 @@ class GuardedFileDialog : public QFileDialog {
     if (canClose && !canClose()) return;
     QFileDialog::accept();
   }
+};
+
+// Runs `onShow` whenever the watched widget is shown.
+class ShowWatcher : public QObject {
+ public:
+  ShowWatcher(QObject* parent, std::function<void()> onShow) : QObject(parent), onShow_(std::move(onShow)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) onShow_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onShow_;
 };
 
 // Below the standard controls: about 80 dialog units of the dialog's font,
@@ -118,16 +136,20 @@ void TEnhOpenDialog::Configure(QFileDialog& dialog) {
 
 void TEnhOpenDialog::Connect(QFileDialog& dialog) {
   if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
-    // The index changes before the dialog's own handling of the new type,
-    // which in save mode rewrites the file name; the name is taken here and
-    // put back, so only the type-change rule decides about the name.
-    connect(types, &QComboBox::currentIndexChanged, this, [this] {
+    // The dialog's own handling of a picked type, even of the type already
+    // chosen, rewrites the file name in save mode. The name is taken before:
+    // when the index changes (by keys or the wheel) and when the list opens
+    // (a pick from it may keep the index); it is put back after, so only the
+    // type-change rule decides about the name.
+    const auto takeName = [this] {
       if (const QLineEdit* field = NameField()) nameBeforeTypeChange_ = field->text();
-    });
+    };
+    connect(types, &QComboBox::currentIndexChanged, this, takeName);
+    types->view()->window()->installEventFilter(new ShowWatcher(types, takeName));
     connect(types, &QComboBox::activated, this, [this](int index) {
-      if (index + 1 == filterIndex_) return;
       if (QLineEdit* field = NameField(); field && field->text() != nameBeforeTypeChange_)
         field->setText(nameBeforeTypeChange_);
+      if (index + 1 == filterIndex_) return;
       filterIndex_ = index + 1;
       DoTypeChange();
     });

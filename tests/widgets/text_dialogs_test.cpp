@@ -363,6 +363,28 @@ class TextDialogsTest : public QObject {
     QCOMPARE(owner.FileName(), Path("report.LST").toStdString());
   }
 
+  // Picking the type already chosen from the list changes nothing: the
+  // dialog's own rewriting of the extension is kept out as for a new type.
+  void RepickingTheChosenTypeKeepsTheName() {
+    TTextSaveDialog owner;
+    owner.SetFilter(kReportFilter);
+    owner.SetFilterIndex(3);
+    owner.SetInitialDir(folder_.path().toStdString());
+    int typeChanges = 0;
+    owner.OnTypeChange = [&](QObject*) { ++typeChanges; };
+    QString name;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      NameField(dialog)->setText("ftarv.LOG");
+      QComboBox* types = TypeList(dialog);
+      types->showPopup();
+      QTRY_VERIFY(types->view()->isVisible());
+      QTest::keyClick(types->view(), Qt::Key_Return);
+      name = NameField(dialog)->text();
+    });
+    QCOMPARE(name, QString("ftarv.LOG"));
+    QCOMPARE(typeChanges, 0);
+  }
+
   void CancelKeepsTheFileName() {
     TTextSaveDialog owner;
     owner.SetFileName(Path("kept.txt").toStdString());
