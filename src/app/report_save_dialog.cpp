@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/app_fonts.h"
 #include "app/app_prompts.h"
 #include "app/qt_text.h"
 #include "platform/file_system.h"
@@ -16,6 +17,7 @@ void SetUpReportSaveDialog(TTextSaveDialog& dialog, const std::string& filter) {
   dialog.SetFilter(filter);
   dialog.SetAutoExtChange(false);
   dialog.SetPreview(true);
+  dialog.SetPaneFont(FixedPitchFont());
   dialog.OnTypeChange = [&dialog](QObject*) { SaveDialog1TypeChange(dialog); };
 }
 

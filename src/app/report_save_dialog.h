@@ -13,7 +13,8 @@ class AppPrompts;
 class TTextSaveDialog;
 
 // DefaultExt "TXT", the four file types of `filter` (CP932), AutoExtChange
-// off, Preview on, and SaveDialog1TypeChange on every change of type.
+// off, Preview on with the program's fixed-pitch face in the pane, and
+// SaveDialog1TypeChange on every change of type.
 void SetUpReportSaveDialog(TTextSaveDialog& dialog, const std::string& filter);
 
 // Type 1 gives "TXT", 2 "LST", 3 "LOG", 5 (the detail list's CSV type)

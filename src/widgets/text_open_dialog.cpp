@@ -13,11 +13,14 @@
 namespace tessik {
 namespace {
 
-QFont PaneFont(const QFont& base) {
+// A Japanese fixed-pitch face, in which a full-width character is as wide as
+// two half-width ones. fontconfig marks no CJK face as fixed-pitch, so the
+// faces are named; a Latin monospace face would not keep the columns.
+QFont DefaultPaneFont(const QFont& base) {
   QFont font = base;
-  font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("Monospace")});
+  font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                    QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("VL Gothic")});
   font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
   return font;
 }
 
@@ -59,9 +62,11 @@ void TTextOpenDialog::DoShow() {
   previewPane_ = new QPlainTextEdit(panel);
   previewPane_->setObjectName(QStringLiteral("previewPane"));
   previewPane_->setReadOnly(true);
-  previewPane_->setFont(PaneFont(Dialog()->font()));
+  previewPane_->setFont(paneFont_ ? *paneFont_ : DefaultPaneFont(Dialog()->font()));
   panel->installEventFilter(new ResizeWatcher(previewPane_, [this] { LayOutPane(); }));
   LayOutPane();
+  // A file chosen before, and given again, is shown at once.
+  UpdatePreview();
 }
 
 // Under the box, filling the panel; with a size grip the pane stops short of

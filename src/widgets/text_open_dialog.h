@@ -6,8 +6,11 @@
 #include "widgets/enh_open_dialog.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QPointer>
+
+#include <optional>
 
 namespace tessik {
 
@@ -20,6 +23,10 @@ class TTextOpenDialog : public TEnhOpenDialog {
   bool Preview() const { return preview_; }
   // Also sets the check box while the dialog is on screen.
   void SetPreview(bool value);
+
+  // The pane's face; without one, the dialog's font in a Japanese
+  // fixed-pitch face.
+  void SetPaneFont(const QFont& font) { paneFont_ = font; }
 
   // While the dialog is on screen (null otherwise).
   QCheckBox* PreviewBox() const { return previewBox_; }
@@ -39,6 +46,7 @@ class TTextOpenDialog : public TEnhOpenDialog {
   void LayOutPane();
 
   bool preview_ = false;
+  std::optional<QFont> paneFont_;
   QPointer<QCheckBox> previewBox_;
   QPointer<QPlainTextEdit> previewPane_;
 };

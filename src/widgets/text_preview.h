@@ -1,6 +1,7 @@
 #pragma once
 // The beginning of a text file as the preview pane of the file dialogs shows
-// it: at most the first 1024 bytes, read as Shift-JIS lines.
+// it: at most the first 1024 bytes, read as UTF-8 when they are UTF-8 and as
+// Shift-JIS otherwise.
 
 #include <QString>
 
@@ -15,8 +16,9 @@ constexpr qint64 kPreviewBytes = 1024;
 // with the reason in `error`, when the file cannot be opened or read.
 bool ReadPreviewBytes(const QString& path, std::string& bytes, QString& error);
 
-// CP932 bytes as the pane's text: CR, LF and CR LF each end a line, and the
-// text ends at the first zero byte.
+// The bytes as the pane's text: valid UTF-8 as UTF-8 (a character cut off at
+// the end dropped), anything else as CP932. CR, LF and CR LF each end a line,
+// and the text ends at the first zero byte.
 QString PreviewText(std::string_view bytes);
 
 }  // namespace tessik

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -81,6 +82,7 @@ class DetailListWindowTest : public QObject {
   void fileTypeSetsTheDefaultExtension_data();
   void fileTypeSetsTheDefaultExtension();
   void thirdFileTypeSavesWithLogExtension();
+  void previewShowsTheLastReportAtOnceInColumns();
 
  private:
   TForm3& Show();
@@ -410,6 +412,30 @@ void DetailListWindowTest::thirdFileTypeSavesWithLogExtension() {
   QVERIFY(QFileInfo::exists(QString::fromStdString(*dir_ / "bin/report.LOG")));
   QCOMPARE(form_->TextSaveDialog1->DefaultExt(), std::string("LOG"));
   QCOMPARE(prompts_->Log(), QStringList());
+}
+
+// The dialog opens on the last report, which the pane shows at once; in its
+// fixed-pitch face a full-width character is as wide as two half-width ones,
+// so the report's columns line up.
+void DetailListWindowTest::previewShowsTheLastReportAtOnceInColumns() {
+  const std::string last = *dir_ / "bin/last.txt";
+  WriteBytes(last, Sjis("ﾌｧｲﾙ名  会議室\r\nMES_01.LOG  雑談\r\n"));
+  form_->TextSaveDialog1->SetFileName(last);
+  prompts_->AnswerSaveDialogs([this](TTextSaveDialog& dialog) { return dialog.Execute(form_.get()); });
+  QString shown;
+  QFont face;
+  WhenModalOpens(form_.get(), [&](QWidget& modal) {
+    if (QPlainTextEdit* pane = form_->TextSaveDialog1->PreviewPane()) {
+      shown = pane->toPlainText();
+      face = pane->font();
+    }
+    QMetaObject::invokeMethod(&modal, "reject");
+  });
+  form_->BitBtn2->click();
+  QCOMPARE(shown, QStringLiteral("ﾌｧｲﾙ名  会議室\nMES_01.LOG  雑談"));
+  QFontMetricsF metrics(face);
+  QCOMPARE(metrics.horizontalAdvance(QStringLiteral("会")), 2 * metrics.horizontalAdvance(QLatin1Char('M')));
+  QCOMPARE(metrics.horizontalAdvance(QStringLiteral("ﾌ")), metrics.horizontalAdvance(QLatin1Char('M')));
 }
 
 QTEST_MAIN(DetailListWindowTest)

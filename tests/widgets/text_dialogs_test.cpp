@@ -163,6 +163,10 @@ class TextDialogsTest : public QObject {
     QTest::newRow("zero byte ends") << QByteArray("ab\0cd", 5) << "ab";
     QTest::newRow("shift-jis") << QByteArray(Sjis("会議室ｶﾅ").c_str()) << QString::fromUtf8("会議室ｶﾅ");
     QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb") << "a\n\nb";
+    QTest::newRow("utf-8") << QByteArray("日本語\r\nﾃｷｽﾄ") << QString::fromUtf8("日本語\nﾃｷｽﾄ");
+    // The first 1024 bytes may end inside a character: it is left out.
+    QTest::newRow("utf-8 cut off") << QByteArray("語語").left(4) << QString::fromUtf8("語");
+    QTest::newRow("cut short, then more") << QByteArray("語語").left(4) + "a" << QString::fromUtf8("隱櫁a");
     // clang-format on
   }
   void PreviewText() {
@@ -268,6 +272,17 @@ class TextDialogsTest : public QObject {
     QCOMPARE(shown, QStringList({QString::fromUtf8("会議室\n二行目\nthird\nfourth"), "",
                                  QString::fromUtf8("会議室\n二行目\nthird\nfourth"), QString(1024, 'x'), ""}));
     QVERIFY(selectionChanges >= 3);
+  }
+
+  // A dialog given a file shows it as soon as it opens; UTF-8 as UTF-8.
+  void PreviewsTheGivenFileAtOnce() {
+    QVERIFY(WriteFile(Path("utf8.txt"), "Tessik\n会議室の一覧"));
+    TTextSaveDialog owner;
+    owner.SetPreview(true);
+    owner.SetFileName(Path("utf8.txt").toStdString());
+    QString shown;
+    RunWith(owner, [&](QFileDialog&) { shown = owner.PreviewPane()->toPlainText(); });
+    QCOMPARE(shown, QString::fromUtf8("Tessik\n会議室の一覧"));
   }
 
   void TypingANamePreviewsTheFileItSelects() {
