@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "app/app_error_handler.h"
@@ -349,8 +350,13 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
       auto* move = static_cast<QMouseEvent*>(event);
       ListView1MouseMove(move->position().toPoint(), move->globalPosition().toPoint());
+      if (RowHint->isVisible()) QToolTip::hideText();
     } else if (event->type() == QEvent::Leave) {
       RowHint->hide();
+    } else if (event->type() == QEvent::ToolTip && RowHint->isVisible()) {
+      // The row hint names the row; the list's tooltip would cover it.
+      QToolTip::hideText();
+      return true;
     }
   }
   return QDialog::eventFilter(watched, event);

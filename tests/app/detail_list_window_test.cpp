@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -76,6 +77,7 @@ class DetailListWindowTest : public QObject {
   void sortChoiceKeepsTheDirection();
   void directionChangeSortsAgain();
   void rowHintFollowsThePointerOverRows();
+  void noTooltipOverTheRowHint();
   void savedReportIsTheEngineReportOfTheShownOrder();
   void saveDialogStartsInTheLastReportsFolder();
   void cancelledOrFailedSaveWritesNothing();
@@ -306,6 +308,29 @@ void DetailListWindowTest::rowHintFollowsThePointerOverRows() {
   QVERIFY(form_->RowHint->isVisible());
   moveTo(form_.get(), QPoint(150, 330));
   QVERIFY(!form_->RowHint->isVisible());
+}
+
+// The row hint is apart from the tooltips: the list's own tooltip would
+// cover it a moment later, so none shows while the row hint does; below the
+// rows, where no row hint shows, the list's tooltip does.
+void DetailListWindowTest::noTooltipOverTheRowHint() {
+  Show();
+  QWidget* viewport = form_->ListView1->viewport();
+  auto askForTooltip = [viewport](QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+  };
+  askForTooltip(form_->ListView1->visualItemRect(form_->ListView1->topLevelItem(1)).center());
+  QVERIFY(form_->RowHint->isVisible());
+  QVERIFY(!QToolTip::isVisible());
+
+  askForTooltip(QPoint(10, viewport->height() - 3));
+  QVERIFY(!form_->RowHint->isVisible());
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), QStringLiteral("詳細一覧"));
+  QToolTip::hideText();
 }
 
 void DetailListWindowTest::savedReportIsTheEngineReportOfTheShownOrder() {
