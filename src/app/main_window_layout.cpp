@@ -25,6 +25,7 @@
 #include "app/main_window.h"
 #include "app/place_widget.h"
 #include "widgets/check_list_view.h"
+#include "widgets/path_label.h"
 
 namespace tessik {
 namespace {
@@ -36,8 +37,9 @@ constexpr int kStatusBarHeight = 19;
 const QString kBulkDetailHint =
     QStringLiteral("選択されたﾌｫｰﾗﾑ単位で詳細情報の一覧を表示します。一覧作成にはかなり時間がかかる場合があります");
 
-QLabel* SunkenField(QWidget* parent, bool white) {
-  auto* field = new QLabel(parent);
+template <typename Field = QLabel>
+Field* SunkenField(QWidget* parent, bool white) {
+  auto* field = new Field(parent);
   field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   field->setTextFormat(Qt::PlainText);
   field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -146,7 +148,8 @@ void TForm1::BuildTopRow(QWidget* client) {
   // form's own may stretch into the gap before the host folder field.
   Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
-  StaticText1 = Place(SunkenField(client, true), QStringLiteral("StaticText1"), {328, 16, 225, 17},
+  // A long folder shows its end, the whole of it in the tooltip.
+  StaticText1 = Place(SunkenField<TPathLabel>(client, true), QStringLiteral("StaticText1"), {328, 16, 225, 17},
                       QStringLiteral("Tarvello.EXEのあるﾌｫﾙﾀﾞ"));
 
   Button1 = Place(new QPushButton(QStringLiteral("&Tarvello 参照"), client), QStringLiteral("Button1"),

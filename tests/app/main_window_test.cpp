@@ -15,8 +15,10 @@
 #include <QtTest>
 
 #include "app/hint_text.h"
+#include "fixtures/fixture_files.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
+#include "widgets/path_label.h"
 #include "window_fixture.h"
 
 using namespace tessik;
@@ -38,6 +40,7 @@ class MainWindowTest : public QObject {
   void accessKeysRunTheirButtons_data();
   void accessKeysRunTheirButtons();
   void startUpListsTheSharedLogFolder();
+  void longHostFolderShowsItsEnd();
   void startUpWithoutHostLeavesEverythingEmpty();
   void startUpWithoutGlobalDatTellsTheUserFirst();
   void firstRunOpensAtTheCornerAndCreatesTheSettings();
@@ -209,6 +212,24 @@ void MainWindowTest::startUpListsTheSharedLogFolder() {
     QVERIFY(box->findChildren<QRadioButton*>().at(0)->isChecked());
   }
   QCOMPARE(fixture_->prompts.Log(), QStringList());
+}
+
+// The host folder field shows the end of a long folder, the informative
+// part, and the whole folder in its tooltip.
+void MainWindowTest::longHostFolderShowsItsEnd() {
+  fixture_->registry.installed = false;
+  std::string folder = fixture_->dir / "a folder with a rather long name/and another one below it/TARVELLO97/";
+  fixtures::MakeFolders(folder);
+  TForm1& form = fixture_->Start();
+  fixture_->prompts.AnswerFolder(FromUtf8(folder));
+  form.Button1Click();
+  auto* field = qobject_cast<TPathLabel*>(fixture_->Find<QLabel>(QStringLiteral("StaticText1")));
+  QVERIFY(field != nullptr);
+  QCOMPARE(field->text(), FromUtf8(folder));
+  QVERIFY(field->ShownText().startsWith(QChar(0x2026)));
+  QVERIFY(field->ShownText().endsWith(QStringLiteral("/TARVELLO97/")));
+  QCOMPARE(field->TooltipText(), FromUtf8(folder));
+  QCOMPARE(field->statusTip(), QStringLiteral("Tarvello.EXEのあるﾌｫﾙﾀﾞ"));
 }
 
 void MainWindowTest::startUpWithoutHostLeavesEverythingEmpty() {
