@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -62,6 +63,9 @@ TForm1::TForm1(const MainWindowSetup& setup)
 }
 
 TForm1::~TForm1() {
+  // The lists' rows go with the window: no hint is refreshed for them.
+  for (QTreeWidget* list : {static_cast<QTreeWidget*>(ListView1), ListView2})
+    disconnect(list->model(), nullptr, this, nullptr);
   FormDestroy();
   SetWidgetBeep({});
   SetWidgetErrorReport({});

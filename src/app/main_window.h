@@ -166,6 +166,8 @@ class TForm1 : public QMainWindow, private ProgramView {
   void RoomListChanged() override;
   void ShownForumChanged() override;
   void SelectedRoomChanged() override;
+  // A list's hint after its rows were rebuilt (main_window_list_hints.cpp).
+  void RefreshListHint(QTreeWidget* list, void (TForm1::*mouseMove)(const QPoint&));
 
   // The commands (main_window_commands.cpp).
   void PlaceOverMainWindow(QWidget* window) const;

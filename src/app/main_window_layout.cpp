@@ -25,6 +25,7 @@
 #include "app/main_window.h"
 #include "app/place_widget.h"
 #include "widgets/check_list_view.h"
+#include "widgets/hint_bar.h"
 #include "widgets/path_label.h"
 
 namespace tessik {
@@ -114,7 +115,9 @@ void TForm1::BuildWindow() {
   BuildTopRow(client);
   BuildPanel(client);
 
-  StatusBar1 = statusBar();
+  // Long hints are drawn narrower to be read whole.
+  StatusBar1 = new THintBar(this);
+  setStatusBar(StatusBar1);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setFixedHeight(kStatusBarHeight);
@@ -294,6 +297,11 @@ void TForm1::ConnectHandlers() {
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
       if (checked) Run(&TForm1::RadioGroup1Click);
     });
+
+  connect(ListView1->model(), &QAbstractItemModel::modelReset, this,
+          [this] { RefreshListHint(ListView1, &TForm1::ListView1MouseMove); });
+  connect(ListView2->model(), &QAbstractItemModel::modelReset, this,
+          [this] { RefreshListHint(ListView2, &TForm1::ListView2MouseMove); });
 
   for (QWidget* watched : {static_cast<QWidget*>(ListView1), ListView1->viewport(), static_cast<QWidget*>(ListView2),
                            ListView2->viewport(), static_cast<QWidget*>(Button1), static_cast<QWidget*>(RadioGroup2)})

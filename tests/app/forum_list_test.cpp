@@ -46,6 +46,7 @@ class ForumListTest : public QObject {
   void insertAndDeleteMarkEveryForum();
   void checkMarksRecountAndSelectionLoadsRooms();
   void hoverShowsTheForumInTheStatusBar();
+  void rebuiltListLeavesNoHintOfAGoneForum();
 
  private:
   QTreeWidget* Forums() const { return fixture_->Find<QTreeWidget>(QStringLiteral("ListView1")); }
@@ -160,6 +161,27 @@ void ForumListTest::hoverShowsTheForumInTheStatusBar() {
 
   QPoint below = CellPoint(forums, 3, 0) + QPoint(0, 60);
   QTest::mouseMove(forums->viewport(), below);
+  QCOMPARE(fixture_->StatusText(), QStringLiteral("フォーラム/PATIOの一覧"));
+}
+
+// A rebuilt list leaves no hint about a forum in the status bar: away from
+// the list the bar is emptied; over it, the hint is the list's own.
+void ForumListTest::rebuiltListLeavesNoHintOfAGoneForum() {
+  fixture_->WriteSampleStore();
+  TForm1& form = fixture_->Start();
+  QTreeWidget* forums = Forums();
+  const QString fxyz = QStringLiteral("FXYZ         ＸＹＺフォーラム（FXYZ） ");
+
+  QTest::mouseMove(forums->viewport(), CellPoint(forums, 1, 1));
+  QCOMPARE(fixture_->StatusText(), fxyz);
+  QCursor::setPos(form.mapToGlobal(QPoint(600, 20)));
+  form.ComboBox1Change();
+  QCOMPARE(fixture_->StatusText(), QString());
+
+  QCursor::setPos(forums->viewport()->mapToGlobal(CellPoint(forums, 1, 1)));
+  QTest::mouseMove(forums->viewport(), CellPoint(forums, 1, 1));
+  QCOMPARE(fixture_->StatusText(), fxyz);
+  form.ComboBox1Change();
   QCOMPARE(fixture_->StatusText(), QStringLiteral("フォーラム/PATIOの一覧"));
 }
 

@@ -18,6 +18,7 @@
 #include "fixtures/fixture_files.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
+#include "widgets/hint_bar.h"
 #include "widgets/path_label.h"
 #include "window_fixture.h"
 
@@ -41,6 +42,7 @@ class MainWindowTest : public QObject {
   void accessKeysRunTheirButtons();
   void startUpListsTheSharedLogFolder();
   void longHostFolderShowsItsEnd();
+  void longMenuHintIsReadWhole();
   void startUpWithoutHostLeavesEverythingEmpty();
   void startUpWithoutGlobalDatTellsTheUserFirst();
   void firstRunOpensAtTheCornerAndCreatesTheSettings();
@@ -230,6 +232,21 @@ void MainWindowTest::longHostFolderShowsItsEnd() {
   QVERIFY(field->ShownText().endsWith(QStringLiteral("/TARVELLO97/")));
   QCOMPARE(field->TooltipText(), FromUtf8(folder));
   QCOMPARE(field->statusTip(), QStringLiteral("Tarvello.EXEのあるﾌｫﾙﾀﾞ"));
+}
+
+// The longest menu hint is wider than the status bar: it is drawn narrower,
+// not cut at the bar's edge.
+void MainWindowTest::longMenuHintIsReadWhole() {
+  fixture_->registry.installed = false;
+  TForm1& form = fixture_->Start();
+  auto* item = form.findChild<QAction*>(QStringLiteral("J1"));
+  item->showStatusText(form.menuBar());
+  auto* bar = qobject_cast<THintBar*>(form.statusBar());
+  QVERIFY(bar != nullptr);
+  QCOMPARE(bar->currentMessage(), item->statusTip());
+  const THintBar::Fitted fitted = bar->FittedMessage();
+  QCOMPARE(fitted.text, item->statusTip());
+  QVERIFY(QFontMetricsF(fitted.font).horizontalAdvance(fitted.text) <= bar->MessageRect().width());
 }
 
 void MainWindowTest::startUpWithoutHostLeavesEverythingEmpty() {
