@@ -30,6 +30,7 @@
 #include "reports/report_file.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
+#include "widgets/report_list_view.h"
 #include "widgets/row_hint.h"
 #include "widgets/text_open_dialog.h"
 
@@ -85,7 +86,8 @@ void TForm3::BuildWindow() {
   setFixedSize(kClientWidth, kClientHeight);
   setMouseTracking(true);
 
-  ListView1 = Place(new QTreeWidget(this), QStringLiteral("ListView1"), {2, 1, 605, 297}, QStringLiteral("詳細一覧"));
+  ListView1 =
+      Place(new ReportListView(this), QStringLiteral("ListView1"), {2, 1, 605, 297}, QStringLiteral("詳細一覧"));
   ListView1->setColumnCount(static_cast<int>(std::size(kColumns)));
   for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
     ListView1->headerItem()->setText(i, QString::fromUtf16(kColumns[i].title));

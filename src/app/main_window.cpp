@@ -64,7 +64,7 @@ TForm1::TForm1(const MainWindowSetup& setup)
 
 TForm1::~TForm1() {
   // The lists' rows go with the window: no hint is refreshed for them.
-  for (QTreeWidget* list : {static_cast<QTreeWidget*>(ListView1), ListView2})
+  for (ReportListView* list : {static_cast<ReportListView*>(ListView1), ListView2})
     disconnect(list->model(), nullptr, this, nullptr);
   FormDestroy();
   SetWidgetBeep({});

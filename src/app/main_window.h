@@ -40,6 +40,7 @@ class BackgroundWork;
 class CheckListView;
 class ForumItem;
 class ReportCommands;
+class ReportListView;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -200,7 +201,7 @@ class TForm1 : public QMainWindow, private ProgramView {
   QLabel* StaticText2 = nullptr;
   QLabel* StaticText3 = nullptr;
   CheckListView* ListView1 = nullptr;
-  QTreeWidget* ListView2 = nullptr;
+  ReportListView* ListView2 = nullptr;
   QLabel* Panel2 = nullptr;
   QPushButton* BitBtn3 = nullptr;
   QPushButton* BitBtn1 = nullptr;

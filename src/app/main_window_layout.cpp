@@ -27,6 +27,7 @@
 #include "widgets/check_list_view.h"
 #include "widgets/hint_bar.h"
 #include "widgets/path_label.h"
+#include "widgets/report_list_view.h"
 
 namespace tessik {
 namespace {
@@ -183,7 +184,7 @@ void TForm1::BuildPanel(QWidget* client) {
   ListView1->header()->setSectionsClickable(true);
 
   ListView2 =
-      Place(new QTreeWidget(Panel1), QStringLiteral("ListView2"), {216, 32, 433, 241}, QStringLiteral("会議室ﾘｽﾄ"));
+      Place(new ReportListView(Panel1), QStringLiteral("ListView2"), {216, 32, 433, 241}, QStringLiteral("会議室ﾘｽﾄ"));
   SetUpReportView(
       ListView2,
       {QStringLiteral("ﾌｧｲﾙ名"), QStringLiteral("会議室名"), QStringLiteral("ｺﾝﾊﾟｸﾄ化"), QStringLiteral("最終更新")},

@@ -7,7 +7,7 @@
 
 namespace tessik {
 
-CheckListView::CheckListView(QWidget* parent) : QTreeWidget(parent) {}
+CheckListView::CheckListView(QWidget* parent) : ReportListView(parent) {}
 
 QModelIndex CheckListView::CheckBoxAt(const QPoint& viewportPos) const {
   QModelIndex index = indexAt(viewportPos);
@@ -33,16 +33,16 @@ bool CheckListView::PressCheckBox(QMouseEvent* event) {
 }
 
 void CheckListView::mousePressEvent(QMouseEvent* event) {
-  if (!PressCheckBox(event)) QTreeWidget::mousePressEvent(event);
+  if (!PressCheckBox(event)) ReportListView::mousePressEvent(event);
 }
 
 void CheckListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!PressCheckBox(event)) QTreeWidget::mouseDoubleClickEvent(event);
+  if (!PressCheckBox(event)) ReportListView::mouseDoubleClickEvent(event);
 }
 
 void CheckListView::mouseReleaseEvent(QMouseEvent* event) {
   if (!pressedBox_.isValid()) {
-    QTreeWidget::mouseReleaseEvent(event);
+    ReportListView::mouseReleaseEvent(event);
     return;
   }
   QModelIndex box = pressedBox_;
@@ -55,7 +55,7 @@ void CheckListView::mouseReleaseEvent(QMouseEvent* event) {
 void CheckListView::keyPressEvent(QKeyEvent* event) {
   QModelIndex current = currentIndex();
   if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !current.isValid()) {
-    QTreeWidget::keyPressEvent(event);
+    ReportListView::keyPressEvent(event);
     return;
   }
   Toggle(current.siblingAtColumn(0));

@@ -1,14 +1,15 @@
 #pragma once
-// A report-style list with check boxes in its first column. A click on a
+// A report-style list (ReportListView) with check boxes in its first column. A click on a
 // check box toggles the mark and leaves the selection alone, as the system's
 // list views do; anywhere else a click selects the row.
 
 #include <QPersistentModelIndex>
-#include <QTreeWidget>
+
+#include "widgets/report_list_view.h"
 
 namespace tessik {
 
-class CheckListView : public QTreeWidget {
+class CheckListView : public ReportListView {
   Q_OBJECT
  public:
   explicit CheckListView(QWidget* parent = nullptr);

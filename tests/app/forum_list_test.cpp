@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "widgets/check_list_view.h"
@@ -47,6 +48,7 @@ class ForumListTest : public QObject {
   void checkMarksRecountAndSelectionLoadsRooms();
   void hoverShowsTheForumInTheStatusBar();
   void rebuiltListLeavesNoHintOfAGoneForum();
+  void selectingScrollsOnlyUpAndDown();
 
  private:
   QTreeWidget* Forums() const { return fixture_->Find<QTreeWidget>(QStringLiteral("ListView1")); }
@@ -183,6 +185,34 @@ void ForumListTest::rebuiltListLeavesNoHintOfAGoneForum() {
   QCOMPARE(fixture_->StatusText(), fxyz);
   form.ComboBox1Change();
   QCOMPARE(fixture_->StatusText(), QStringLiteral("フォーラム/PATIOの一覧"));
+}
+
+// A click on a forum's long name selects it without scrolling the check
+// boxes and GoCommands out of sight; a rebuilt list starts at its left edge.
+void ForumListTest::selectingScrollsOnlyUpAndDown() {
+  fixture_->WriteSampleStore();
+  TForm1& form = fixture_->Start();
+  QTreeWidget* forums = Forums();
+  QScrollBar* sideways = forums->horizontalScrollBar();
+  QVERIFY(sideways->maximum() > 0);
+  // The list brings a clicked cell into view once a double click can no
+  // longer come.
+  const int settled = QApplication::doubleClickInterval() + 300;
+  ClickRow(forums, 1, 1);
+  QCOMPARE(form.CurrentForum(), std::string("FXYZ"));
+  QTest::qWait(settled);
+  QCOMPARE(sideways->value(), 0);
+
+  sideways->setValue(sideways->maximum());
+  QTest::mouseClick(forums->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(forums->viewport()->width() / 2, CellPoint(forums, 0, 1).y()));
+  QCOMPARE(form.CurrentForum(), std::string("FABC"));
+  QTest::qWait(settled);
+  QCOMPARE(sideways->value(), sideways->maximum());
+
+  form.ComboBox1Change();
+  QCOMPARE(forums->topLevelItemCount(), 3);
+  QCOMPARE(sideways->value(), 0);
 }
 
 QTEST_MAIN(ForumListTest)
