@@ -3,13 +3,11 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -30,6 +28,7 @@
 #include "reports/report_file.h"
 #include "text/codec.h"
 #include "text/text_compare.h"
+#include "widgets/radio_group.h"
 #include "widgets/report_list_view.h"
 #include "widgets/row_hint.h"
 #include "widgets/text_open_dialog.h"
@@ -109,15 +108,10 @@ void TForm3::BuildWindow() {
   ListView1->viewport()->setMouseTracking(true);
   ListView1->viewport()->installEventFilter(this);
 
-  RadioGroup1 = Place(new QGroupBox(QStringLiteral("Sort &Order"), this), QStringLiteral("RadioGroup1"),
-                      {8, 304, 129, 33}, QStringLiteral("ソート方向"));
-  RadioGroup1Items = new QButtonGroup(RadioGroup1);
-  const QStringList directions = {QStringLiteral("昇順"), QStringLiteral("降順")};
-  for (int i = 0; i < directions.size(); ++i) {
-    auto* item = new QRadioButton(directions[i], RadioGroup1);
-    item->setGeometry(8 + i * 58, 13, 56, 16);
-    RadioGroup1Items->addButton(item, i);
-  }
+  auto* direction = Place(new TRadioGroup(QStringLiteral("Sort &Order"), this), QStringLiteral("RadioGroup1"),
+                          {8, 304, 129, 33}, QStringLiteral("ソート方向"));
+  RadioGroup1 = direction;
+  RadioGroup1Items = direction->SetItems({QStringLiteral("昇順"), QStringLiteral("降順")});
   RadioGroup1Items->button(0)->setChecked(true);
 
   Label1 = new QLabel(QStringLiteral("Sort &Type"), this);

@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -15,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
 
 #include "app/app_error_handler.h"
@@ -27,6 +25,7 @@
 #include "widgets/check_list_view.h"
 #include "widgets/hint_bar.h"
 #include "widgets/path_label.h"
+#include "widgets/radio_group.h"
 #include "widgets/report_list_view.h"
 
 namespace tessik {
@@ -77,19 +76,6 @@ void SetUpReportView(QTreeWidget* list, const QStringList& headers, const QList<
   for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
     palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
   list->setPalette(palette);
-}
-
-// A radio group whose two items stand side by side.
-QButtonGroup* AddRadioItems(QGroupBox* group, const QStringList& captions, const QList<int>& widths) {
-  auto* items = new QButtonGroup(group);
-  int left = 8;
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* item = new QRadioButton(captions[i], group);
-    item->setGeometry(left, 12, widths[i], 15);
-    items->addButton(item, i);
-    left += widths[i];
-  }
-  return items;
 }
 
 QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& hint, int image) {
@@ -203,13 +189,15 @@ void TForm1::BuildPanel(QWidget* client) {
   BitBtn1 = Place(new QPushButton(MenuImage(1), QStringLiteral("詳細情報表示(&I)"), Panel1), QStringLiteral("BitBtn1"),
                   {218, 278, 117, 25}, QStringLiteral("会議室ﾛｸﾞの詳細情報"));
 
-  RadioGroup2 = Place(new QGroupBox(QStringLiteral("Sort &Type"), Panel1), QStringLiteral("RadioGroup2"),
-                      {340, 274, 193, 29}, QStringLiteral("並び替えｷｰの切り替え(ﾌｧｲﾙ名順／ｺﾝﾊﾟｸﾄ化順)"));
-  RadioGroup2Items = AddRadioItems(RadioGroup2, {QStringLiteral("ﾌｧｲﾙ名順"), QStringLiteral("ｺﾝﾊﾟｸﾄ化日順")}, {84, 98});
+  auto* sortType = Place(new TRadioGroup(QStringLiteral("Sort &Type"), Panel1), QStringLiteral("RadioGroup2"),
+                         {340, 274, 193, 29}, QStringLiteral("並び替えｷｰの切り替え(ﾌｧｲﾙ名順／ｺﾝﾊﾟｸﾄ化順)"));
+  RadioGroup2 = sortType;
+  RadioGroup2Items = sortType->SetItems({QStringLiteral("ﾌｧｲﾙ名順"), QStringLiteral("ｺﾝﾊﾟｸﾄ化日順")});
 
-  RadioGroup1 = Place(new QGroupBox(QStringLiteral("Sort &Order"), Panel1), QStringLiteral("RadioGroup1"),
-                      {536, 274, 105, 29}, QStringLiteral("会議室ﾘｽﾄの並び替え方向の切り替え(昇順／降順)"));
-  RadioGroup1Items = AddRadioItems(RadioGroup1, {QStringLiteral("昇順"), QStringLiteral("降順")}, {46, 46});
+  auto* sortOrder = Place(new TRadioGroup(QStringLiteral("Sort &Order"), Panel1), QStringLiteral("RadioGroup1"),
+                          {536, 274, 105, 29}, QStringLiteral("会議室ﾘｽﾄの並び替え方向の切り替え(昇順／降順)"));
+  RadioGroup1 = sortOrder;
+  RadioGroup1Items = sortOrder->SetItems({QStringLiteral("昇順"), QStringLiteral("降順")});
 }
 
 void TForm1::BuildMenu() {

@@ -71,6 +71,7 @@ class DetailListWindowTest : public QObject {
   void controlsSitWhereTheFormPutsThem_data();
   void controlsSitWhereTheFormPutsThem();
   void columnsAndSortChoices();
+  void directionChoiceShowsEveryCaptionAndButtonWhole();
   void showingResetsToFileNameAscending();
   void columnClicksChooseKeyAndDirection_data();
   void columnClicksChooseKeyAndDirection();
@@ -188,6 +189,11 @@ void DetailListWindowTest::columnsAndSortChoices() {
   QCOMPARE(form_->RadioGroup1Items->button(1)->text(), QStringLiteral("降順"));
   QCOMPARE(form_->TextSaveDialog1->objectName(), QStringLiteral("TextSaveDialog1"));
   QCOMPARE(form_->RowHint->Color(), QColor(0, 255, 255));
+}
+
+void DetailListWindowTest::directionChoiceShowsEveryCaptionAndButtonWhole() {
+  Show();
+  QCOMPARE(RadioGroupFault(form_->RadioGroup1), QString());
 }
 
 void DetailListWindowTest::showingResetsToFileNameAscending() {

@@ -43,6 +43,7 @@ class MainWindowTest : public QObject {
   void startUpListsTheSharedLogFolder();
   void longHostFolderShowsItsEnd();
   void longMenuHintIsReadWhole();
+  void sortChoicesShowEveryCaptionAndButtonWhole();
   void startUpWithoutHostLeavesEverythingEmpty();
   void startUpWithoutGlobalDatTellsTheUserFirst();
   void firstRunOpensAtTheCornerAndCreatesTheSettings();
@@ -247,6 +248,13 @@ void MainWindowTest::longMenuHintIsReadWhole() {
   const THintBar::Fitted fitted = bar->FittedMessage();
   QCOMPARE(fitted.text, item->statusTip());
   QVERIFY(QFontMetricsF(fitted.font).horizontalAdvance(fitted.text) <= bar->MessageRect().width());
+}
+
+void MainWindowTest::sortChoicesShowEveryCaptionAndButtonWhole() {
+  fixture_->registry.installed = false;
+  fixture_->Start();
+  for (const char* group : {"RadioGroup1", "RadioGroup2"})
+    QCOMPARE(RadioGroupFault(fixture_->Find<QWidget>(QString::fromLatin1(group))), QString());
 }
 
 void MainWindowTest::startUpWithoutHostLeavesEverythingEmpty() {

@@ -1,16 +1,21 @@
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
 #include <cstdlib>
 
+#include "widgets/radio_group.h"
+
 namespace tessik::testing {
+
 WindowFixture::WindowFixture()
     : store(dir / "drive_c/"),
       executableFolder(dir / "bin/"),
@@ -68,6 +73,27 @@ QString FromUtf8(const std::string& utf8) { return QString::fromStdString(utf8);
 void DoubleClick(QWidget* widget, const QPoint& pos) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
   QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+QString RadioGroupFault(const QWidget* group) {
+  const auto* radios = qobject_cast<const TRadioGroup*>(group);
+  if (radios == nullptr) return QStringLiteral("not a radio group");
+  const QRect caption = radios->CaptionRect();
+  const QRect area = radios->ItemArea();
+  if (area.top() < caption.bottom() + 1) return QStringLiteral("the items reach into the caption");
+  QRect previous;
+  for (QAbstractButton* button : radios->Items()->buttons()) {
+    const QRect at = button->geometry();
+    const QString name = button->text();
+    if (!area.contains(at)) return name + QStringLiteral(": out of the frame");
+    if (previous.intersects(at)) return name + QStringLiteral(": over the item before it");
+    if (button->sizeHint().width() > at.width()) return name + QStringLiteral(": caption cut");
+    const int circle = button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, button);
+    if (circle > at.height() || button->fontMetrics().height() > at.height())
+      return name + QStringLiteral(": too low for its circle or text");
+    previous = at;
+  }
+  return {};
 }
 
 void WhenModalOpens(QObject* context, std::function<void(QWidget& modal)> onOpen) {

@@ -72,6 +72,11 @@ QString FromUtf8(const std::string& utf8);
 // A double click as the system sends it: a click, then the double click.
 void DoubleClick(QWidget* widget, const QPoint& pos);
 
+// What keeps a radio group from showing every caption and button whole and
+// apart: a button too small for its caption, circle or text, one over the
+// caption or another button, or out of the frame. Empty when there is none.
+QString RadioGroupFault(const QWidget* group);
+
 // Runs `onOpen` on the next modal window once it is open; a window still
 // open after a few seconds is closed, so a test never hangs. The watch ends
 // with `context`.
