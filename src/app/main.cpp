@@ -14,6 +14,7 @@
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/detail_window.h"
+#include "app/japanese_texts.h"
 #include "app/main_window.h"
 #include "app/modal_windows.h"
 #include "app/qt_prompts.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   // Desktops match the windows to the installed desktop entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("tessik"));
   tessik::KeepModalWindowsOnScreen(application);
+  tessik::SpeakJapanese(application);
 
   tessik::QtPrompts prompts;
   tessik::WindowPlatform platform(prompts);

@@ -26,6 +26,7 @@
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/detail_window.h"
+#include "app/japanese_texts.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/space_map_view.h"
@@ -84,6 +85,7 @@ void PointAtBiggestLog(tessik::TSpaceMapView& view) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  tessik::SpeakJapanese(application);
   if (argc < 3) {
     std::fprintf(stderr, "usage: tessik-screenshot HOST OUT [ROW]\n");
     return 2;
