@@ -36,7 +36,8 @@ class AppPrompts {
   // Runs a prepared save dialog of the reports: true when the user chose a
   // file, which the dialog's FileName() then gives.
   virtual bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) = 0;
-  // Opens a file with the application the desktop associates with it.
+  // Opens a file with the application the desktop associates with it; a text
+  // file for which there is none is shown in a window of the program's own.
   virtual void OpenWithDesktop(const QString& path) = 0;
 };
 

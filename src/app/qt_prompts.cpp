@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "app/app_fonts.h"
+#include "app/desktop_open.h"
 #include "widgets/text_open_dialog.h"
+#include "widgets/text_viewer.h"
 
 namespace tessik {
 
@@ -47,6 +50,27 @@ QString QtPrompts::RunOpenDialog(QFileDialog& dialog) {
 
 bool QtPrompts::RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) { return dialog.Execute(parent); }
 
-void QtPrompts::OpenWithDesktop(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+// Where the desktop has no application for the file, the program shows it in
+// a window of its own rather than doing nothing visible.
+void QtPrompts::OpenWithDesktop(const QString& path) {
+  if (DesktopHasApplicationFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+  ShowTextFile(path);
+}
+
+void QtPrompts::ShowTextFile(const QString& path) {
+  if (!viewer_) {
+    viewer_ = new TTextViewer(FixedPitchFont(), owner_);
+    viewer_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  QString error;
+  if (!viewer_->Open(path, error)) {
+    viewer_->close();
+    ShowError(error);
+    return;
+  }
+  viewer_->show();
+  viewer_->raise();
+  viewer_->activateWindow();
+}
 
 }  // namespace tessik

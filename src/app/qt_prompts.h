@@ -1,10 +1,12 @@
 #pragma once
-// The real dialogs behind the prompts.
+// The real dialogs behind the prompts, and the program's own window for a
+// text file where the desktop has no application for it.
 
 #include <QPointer>
 #include <QWidget>
 
 #include "app/app_prompts.h"
+#include "widgets/text_viewer.h"
 
 namespace tessik {
 
@@ -22,8 +24,13 @@ class QtPrompts final : public AppPrompts {
   bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) override;
   void OpenWithDesktop(const QString& path) override;
 
+  // The program's own window for a text file (one, reused while open).
+  void ShowTextFile(const QString& path);
+  TTextViewer* Viewer() const { return viewer_; }
+
  private:
   QPointer<QWidget> owner_;
+  QPointer<TTextViewer> viewer_;
 };
 
 }  // namespace tessik

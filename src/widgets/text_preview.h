@@ -16,7 +16,8 @@ constexpr qint64 kPreviewBytes = 1024;
 // with the reason in `error`, when the file cannot be opened or read.
 bool ReadPreviewBytes(const QString& path, std::string& bytes, QString& error);
 
-// The bytes as the pane's text: valid UTF-8 as UTF-8 (a character cut off at
+// The bytes as the pane's text (and any text file's, as the program shows
+// one): valid UTF-8 as UTF-8 (a character cut off at
 // the end dropped), anything else as CP932. CR, LF and CR LF each end a line,
 // and the text ends at the first zero byte.
 QString PreviewText(std::string_view bytes);
