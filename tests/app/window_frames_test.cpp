@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cstdio>
@@ -21,6 +22,15 @@ using namespace tessik::testing;
 namespace {
 
 XSession* session = nullptr;
+QString missingTools;  // the X programs this machine lacks, for the skip message
+
+// Xvfb, openbox and the X tools the tests ask; empty when all are there.
+QString MissingTools() {
+  QStringList missing;
+  for (const char* tool : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing << QString::fromLatin1(tool);
+  return missing.join(QLatin1Char(' '));
+}
 
 constexpr int kWaitMilliseconds = 10000;
 
@@ -65,6 +75,9 @@ class WindowFramesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    if (session == nullptr) QSKIP(qPrintable(QStringLiteral("not installed: ") + missingTools));
+  }
   void storedCornerIsTheFramesAndStaysOverThreeStarts_data();
   void storedCornerIsTheFramesAndStaysOverThreeStarts();
   void mainWindowMinimisesButDoesNotMaximise();
@@ -158,16 +171,24 @@ void WindowFramesTest::modalWindowsComeBackWhenMinimised() {
   QVERIFY2(back, "the minimised window and the main window stay off screen");
 }
 
+// The private display is started before the application, which connects to
+// it. Only a machine without the X programs skips the tests; one whose X
+// server or window manager does not come up fails them.
 int main(int argc, char** argv) {
   XSession x;
-  QString error;
-  if (!x.Start(error)) {
-    std::fprintf(stderr, "window_frames_test: %s\n", qPrintable(error));
-    return 1;
+  missingTools = MissingTools();
+  if (missingTools.isEmpty()) {
+    QString error;
+    if (!x.Start(error)) {
+      std::fprintf(stderr, "window_frames_test: %s\n", qPrintable(error));
+      return 1;
+    }
+    session = &x;
+    qputenv("DISPLAY", x.Display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  session = &x;
-  qputenv("DISPLAY", x.Display().toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication application(argc, argv);
   KeepModalWindowsOnScreen(application);
   WindowFramesTest test;
