@@ -12,6 +12,7 @@
 #include "app/app_fonts.h"
 #include "app/app_images.h"
 #include "app/hint_text.h"
+#include "app/modal_windows.h"
 #include "app/place_widget.h"
 #include "widgets/edit_ex.h"
 #include "widgets/sa_num_edit.h"
@@ -125,6 +126,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   setTabOrder(CheckBox3, EditEx2);
   setTabOrder(EditEx2, BitBtn1);
   setTabOrder(BitBtn1, BitBtn2);
+  TypeAsModalWindow(*this);
 }
 
 // Hints are the application's: they go to the main window's status bar.

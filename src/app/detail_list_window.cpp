@@ -19,6 +19,7 @@
 #include "app/app_fonts.h"
 #include "app/app_images.h"
 #include "app/hint_text.h"
+#include "app/modal_windows.h"
 #include "app/place_widget.h"
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
@@ -75,6 +76,7 @@ TForm3::TForm3(const ReportWindowSetup& setup, QWidget* parent)
       executableFolder_(setup.executableFolder) {
   BuildWindow();
   FormCreate();
+  TypeAsModalWindow(*this);
 }
 
 TForm3::~TForm3() = default;

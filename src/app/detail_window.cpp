@@ -9,6 +9,7 @@
 #include "app/app_fonts.h"
 #include "app/app_images.h"
 #include "app/hint_text.h"
+#include "app/modal_windows.h"
 #include "app/qt_text.h"
 
 namespace tessik {
@@ -63,6 +64,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
   setTabOrder(staticText1_, staticText2_);
   setTabOrder(staticText2_, memo1_);
   setTabOrder(memo1_, bitBtn1_);
+  TypeAsModalWindow(*this);
 }
 
 void TForm2::Fill(const QString& filePath, const QString& roomName, const std::vector<std::string>& reportLines) {

@@ -2,12 +2,31 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace tessik {
 namespace {
+
+// The X11 window types the xcb platform puts before the one of the window's
+// flags: its "Toolbar" value, read when the native window is made.
+constexpr char kWindowTypeProperty[] = "_q_xcb_wm_window_type";
+constexpr int kToolbarType = 0x08;
+
+// A window is polished as it is first shown, after its native window is made
+// and before it is mapped: that window is made again, with the type, as it is
+// mapped. Once typed it stays so.
+void DescribeAsToolbar(QWidget& window) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr || handle->property(kWindowTypeProperty).isValid()) return;
+  handle->setProperty(kWindowTypeProperty, kToolbarType);
+  if (handle->handle() != nullptr) handle->destroy();
+}
 
 class ModalWindowGuard final : public QObject {
  public:
@@ -15,9 +34,14 @@ class ModalWindowGuard final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::WindowStateChange) && watched->isWidgetType()) {
       auto* window = static_cast<QWidget*>(watched);
-      if (window->isWindow() && window->isModal() && window->isMinimized()) ShowAgainSoon(window);
+      if (window->isWindow() && window->isModal()) {
+        if (event->type() == QEvent::Polish)
+          DescribeAsToolbar(*window);
+        else if (window->isMinimized())
+          ShowAgainSoon(window);
+      }
     }
     return QObject::eventFilter(watched, event);
   }
@@ -36,6 +60,12 @@ class ModalWindowGuard final : public QObject {
 };
 
 }  // namespace
+
+void TypeAsModalWindow(QWidget& window) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  window.winId();
+  DescribeAsToolbar(window);
+}
 
 void KeepModalWindowsOnScreen(QCoreApplication& application) {
   application.installEventFilter(new ModalWindowGuard(&application));

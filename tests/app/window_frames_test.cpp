@@ -3,8 +3,10 @@
 // over several starts, and the modal windows cannot be minimised away.
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QWindow>
 #include <QtTest>
 
 #include <cstdio>
@@ -81,8 +83,9 @@ class WindowFramesTest : public QObject {
   void storedCornerIsTheFramesAndStaysOverThreeStarts_data();
   void storedCornerIsTheFramesAndStaysOverThreeStarts();
   void mainWindowMinimisesButDoesNotMaximise();
-  void modalWindowsComeBackWhenMinimised_data();
-  void modalWindowsComeBackWhenMinimised();
+  void modalWindowsHaveNeitherMinimiseNorMaximise_data();
+  void modalWindowsHaveNeitherMinimiseNorMaximise();
+  void aModalWindowMinimisedAllTheSameComesBack();
 };
 
 void WindowFramesTest::storedCornerIsTheFramesAndStaysOverThreeStarts_data() {
@@ -121,14 +124,19 @@ void WindowFramesTest::mainWindowMinimisesButDoesNotMaximise() {
   QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), qPrintable(actions.join(' ')));
 }
 
-void WindowFramesTest::modalWindowsComeBackWhenMinimised_data() {
+void WindowFramesTest::modalWindowsHaveNeitherMinimiseNorMaximise_data() {
   QTest::addColumn<QString>("window");
   QTest::newRow("detail window") << QStringLiteral("detail window");
   QTest::newRow("detail list") << QStringLiteral("detail list");
   QTest::newRow("conditions") << QStringLiteral("conditions");
+  QTest::newRow("message box") << QStringLiteral("message box");
 }
 
-void WindowFramesTest::modalWindowsComeBackWhenMinimised() {
+// Openbox gives every dialog a minimise button, and minimising a modal one
+// hid the whole program. Typed as toolbars, the modal windows have neither
+// button, a request to minimise one changes nothing, and they still take the
+// keyboard as they open: Enter closes the detail window at once.
+void WindowFramesTest::modalWindowsHaveNeitherMinimiseNorMaximise() {
   QFETCH(QString, window);
   WindowFixture fixture;
   fixture.registry.installed = false;
@@ -141,15 +149,50 @@ void WindowFramesTest::modalWindowsComeBackWhenMinimised() {
         std::make_unique<TForm3>(ReportWindowSetup{fixture.prompts, fixture.clock, fixture.executableFolder}, &form);
   else if (window == QStringLiteral("conditions"))
     owned = std::make_unique<TForm4>(&form);
+  else if (window == QStringLiteral("message box"))
+    owned = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Tessik "),
+                                          QStringLiteral("ファイルを開けません"), QMessageBox::Ok, &form);
   if (owned) dialog = owned.get();
 
-  bool framed = false, minimised = false, back = false;
+  bool framed = false, stays = false;
   QStringList actions;
-  MinimiseCounter counter;
-  dialog->installEventFilter(&counter);
   WhenModalOpens(&form, [&](QWidget& modal) {
     framed = WaitForFrame(modal, false) && WaitUntilActive(modal);
     actions = QueryFrame(*session, modal.winId()).allowedActions;
+    session->Run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(modal.winId())});
+    QTest::qWait(200);
+    stays = !modal.isMinimized() && QueryFrame(*session, modal.winId()).viewable &&
+            QueryFrame(*session, form.winId()).viewable;
+    if (&modal == fixture.form2.get())
+      session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    else
+      static_cast<QDialog&>(modal).reject();
+  });
+  const int result = dialog->exec();
+  QVERIFY(framed);
+  QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions.join(' ')));
+  QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
+  QVERIFY2(stays, "a request to minimise took the window off screen");
+  if (dialog == fixture.form2.get()) QCOMPARE(result, int(QDialog::Accepted));
+}
+
+// Where a modal window is minimised all the same (a window manager that
+// minimises every window its user asks to), it comes back with the window
+// behind it. A dialog made before it could be typed stands for one.
+void WindowFramesTest::aModalWindowMinimisedAllTheSameComesBack() {
+  WindowFixture fixture;
+  fixture.registry.installed = false;
+  TForm1& form = fixture.Start();
+  QVERIFY(WaitForFrame(form));
+  QDialog dialog(&form);
+  dialog.winId();
+  dialog.windowHandle()->setProperty("_q_xcb_wm_window_type", QVariant(0));
+
+  bool minimised = false, back = false;
+  MinimiseCounter counter;
+  dialog.installEventFilter(&counter);
+  WhenModalOpens(&form, [&](QWidget& modal) {
+    if (!WaitForFrame(modal, false) || !WaitUntilActive(modal)) return static_cast<QDialog&>(modal).reject();
     // A request that meets the window manager still busy with showing the
     // window can be undone by it; the user's click would come again.
     for (int attempt = 0; attempt < 5 && !minimised; ++attempt) {
@@ -164,9 +207,7 @@ void WindowFramesTest::modalWindowsComeBackWhenMinimised() {
         kWaitMilliseconds);
     static_cast<QDialog&>(modal).reject();
   });
-  dialog->exec();
-  QVERIFY(framed);
-  QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
+  dialog.exec();
   QVERIFY(minimised);
   QVERIFY2(back, "the minimised window and the main window stay off screen");
 }
