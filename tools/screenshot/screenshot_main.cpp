@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDir>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -71,12 +72,15 @@ void WhenVisible(QWidget& window, std::function<void()> then) {
   });
 }
 
-// The tip of the log at the middle of the map's biggest rectangle.
+// The tip of the log at the middle of the map's biggest rectangle. The mouse
+// is put there first: a tip that opened under a mouse elsewhere would take it
+// from the map, which closes the tip at once.
 void PointAtBiggestLog(tessik::TSpaceMapView& view) {
   const auto& forums = view.Page().layout.forums;
   if (forums.empty() || forums[0].logs.empty()) return;
   const tessik::MapRect& r = forums[0].logs[0].rect;
   QPoint at(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2));
+  QCursor::setPos(view.mapToGlobal(at));
   QHelpEvent help(QEvent::ToolTip, at, view.mapToGlobal(at));
   QApplication::sendEvent(&view, &help);
 }
