@@ -11,6 +11,7 @@ class ClusterSizeOverride final : public FileSystem {
   ClusterSizeOverride(const FileSystem& base, int64_t clusterSize) : base_(base), clusterSize_(clusterSize) {}
 
   std::vector<DirEntry> ListFolder(const std::string& folder) const override { return base_.ListFolder(folder); }
+  int ListingError(const std::string& folder) const override { return base_.ListingError(folder); }
   std::optional<DirEntry> Stat(const std::string& path) const override { return base_.Stat(path); }
   int64_t ClusterSize(const std::string&) const override { return clusterSize_; }
 

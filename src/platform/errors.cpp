@@ -49,4 +49,8 @@ std::string FileErrorText(int err, std::string_view nativePath) {
 
 [[noreturn]] void ThrowFileError(int err, std::string_view nativePath) { throw Error(FileErrorText(err, nativePath)); }
 
+[[noreturn]] void ThrowFileError(std::string_view cp932What, int err, std::string_view nativePath) {
+  throw Error(std::string(cp932What) + ": " + FileErrorText(err, nativePath));
+}
+
 }  // namespace tessik

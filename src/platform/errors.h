@@ -22,4 +22,7 @@ std::string FileErrorText(int err, std::string_view nativePath);
 // Throws Error with FileErrorText.
 [[noreturn]] void ThrowFileError(int err, std::string_view nativePath);
 
+// The same after what the program could not do (CP932).
+[[noreturn]] void ThrowFileError(std::string_view cp932What, int err, std::string_view nativePath);
+
 }  // namespace tessik

@@ -43,6 +43,8 @@ bool MatchesPattern(std::string_view cp932Name, std::string_view pattern) {
   return Glob(cp932Name, pattern);
 }
 
+int FileSystem::ListingError(const std::string&) const { return 0; }
+
 std::vector<DirEntry> FileSystem::List(const std::string& folder, std::string_view pattern) const {
   std::vector<DirEntry> matching;
   for (auto& entry : ListFolder(folder))

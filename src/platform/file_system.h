@@ -45,6 +45,10 @@ class FileSystem {
   // Every entry of the folder but "." and "..", in name order; empty when the
   // folder cannot be listed.
   virtual std::vector<DirEntry> ListFolder(const std::string& folder) const = 0;
+  // 0 when the folder can be listed, else the system's reason why not (an
+  // errno value: ENOENT for a folder that is not there). A file system that
+  // cannot tell says 0.
+  virtual int ListingError(const std::string& folder) const;
   // The entry at path (links followed), or nothing.
   virtual std::optional<DirEntry> Stat(const std::string& path) const = 0;
   // The allocation unit of the volume holding path, in bytes; 32768 when unknown.

@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "platform/file_system.h"
@@ -48,6 +49,17 @@ class LinuxFileSystem final : public FileSystem {
       return byName != 0 ? byName < 0 : a.diskName < b.diskName;
     });
     return entries;
+  }
+
+  // The folder read to its end, as a listing reads it: a folder may open and
+  // still refuse its entries.
+  int ListingError(const std::string& folder) const override {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+    if (!dir) return errno;
+    for (;;) {
+      errno = 0;
+      if (readdir(dir.get()) == nullptr) return errno;
+    }
   }
 
   std::optional<DirEntry> Stat(const std::string& path) const override {
