@@ -20,10 +20,10 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Converts input; on an invalid or unconvertible sequence, appends
-  // `replacement` and skips `skip(rest)` bytes of input.
-  template <typename Skip>
-  std::string Convert(std::string_view input, std::string_view replacement, Skip skip) {
+  // Converts input; on an invalid or unconvertible sequence, `replace(rest,
+  // out)` appends what stands for it and says how many bytes it takes.
+  template <typename Replace>
+  std::string Convert(std::string_view input, Replace replace) {
     std::lock_guard lock(mutex_);
     std::string out;
     if (cd_ == reinterpret_cast<iconv_t>(-1)) return std::string(input);
@@ -40,8 +40,7 @@ class Converter {
       if (rc != static_cast<size_t>(-1)) continue;
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL (truncated sequence at the end): replace and go on.
-      out.append(replacement);
-      size_t n = skip(std::string_view(in, inLeft));
+      size_t n = replace(std::string_view(in, inLeft), out);
       in += n;
       inLeft -= n;
       iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -66,23 +65,107 @@ size_t Utf8SequenceLength(std::string_view s) {
   return length;
 }
 
-}  // namespace
+// A bad lead byte takes only itself; a lead byte with a bad trail byte takes
+// the pair unless the trail is ASCII, which starts the next character.
+size_t BadCp932Length(std::string_view s) {
+  auto c = static_cast<unsigned char>(s[0]);
+  if (IsCp932LeadByte(c) && s.size() > 1 && static_cast<unsigned char>(s[1]) >= 0x40) return 2;
+  return 1;
+}
+
+void AppendByteEscapes(std::string_view bytes, std::string& out) {
+  static const char kHex[] = "0123456789ABCDEF";
+  for (char byte : bytes) {
+    auto c = static_cast<unsigned char>(byte);
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
+  }
+}
+
+bool IsControlByte(char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The byte of a "\xHH" escape at text[i], or -1 when none starts there.
+int EscapedByteAt(std::string_view text, size_t i) {
+  if (i + 3 >= text.size() || text[i] != '\\' || text[i + 1] != 'x') return -1;
+  int high = HexValue(text[i + 2]), low = HexValue(text[i + 3]);
+  return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+// The text with every escape turned into its byte and every run between
+// escapes passed through `convert`.
+template <typename Convert>
+std::string WithEscapesDecoded(std::string_view text, Convert convert) {
+  std::string out;
+  size_t runStart = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    int byte = EscapedByteAt(text, i);
+    if (byte < 0) continue;
+    out += convert(text.substr(runStart, i - runStart));
+    out += static_cast<char>(byte);
+    i += 3;
+    runStart = i + 1;
+  }
+  out += convert(text.substr(runStart));
+  return out;
+}
 
 // An iconv descriptor holds the state of its conversion: each thread has its own.
-std::string Cp932ToUtf8(std::string_view cp932) {
+Converter& FromCp932() {
   thread_local Converter converter("UTF-8", "CP932");
-  // A bad lead byte takes only itself; a lead byte with a bad trail byte takes
-  // the pair unless the trail is ASCII, which starts the next character.
-  return converter.Convert(cp932, "\xEF\xBF\xBD", [](std::string_view rest) -> size_t {
-    auto c = static_cast<unsigned char>(rest[0]);
-    if (IsCp932LeadByte(c) && rest.size() > 1 && static_cast<unsigned char>(rest[1]) >= 0x40) return 2;
-    return 1;
+  return converter;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  return FromCp932().Convert(cp932, [](std::string_view rest, std::string& out) {
+    out += "\xEF\xBF\xBD";
+    return BadCp932Length(rest);
   });
 }
 
+std::string Cp932ToTerminalText(std::string_view cp932, UnknownBytes unknown) {
+  auto replace = [unknown](std::string_view rest, std::string& out) {
+    size_t n = BadCp932Length(rest);
+    if (unknown == UnknownBytes::kEscaped)
+      AppendByteEscapes(rest.substr(0, n), out);
+    else
+      out += "\xEF\xBF\xBD";
+    return n;
+  };
+  // A control byte is never the second byte of a double-byte character.
+  std::string out;
+  size_t start = 0;
+  while (start < cp932.size()) {
+    size_t end = start;
+    while (end < cp932.size() && !IsControlByte(cp932[end])) ++end;
+    out += FromCp932().Convert(cp932.substr(start, end - start), replace);
+    if (end < cp932.size()) AppendByteEscapes(cp932.substr(end, 1), out);
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string DecodeByteEscapes(std::string_view text) {
+  return WithEscapesDecoded(text, [](std::string_view run) { return std::string(run); });
+}
+
+std::string EscapedUtf8ToCp932(std::string_view text) { return WithEscapesDecoded(text, Utf8ToCp932); }
+
 std::string Utf8ToCp932(std::string_view utf8) {
   thread_local Converter converter("CP932", "UTF-8");
-  return converter.Convert(utf8, "?", Utf8SequenceLength);
+  return converter.Convert(utf8, [](std::string_view rest, std::string& out) {
+    out += '?';
+    return Utf8SequenceLength(rest);
+  });
 }
 
 bool IsValidUtf8(std::string_view bytes) {

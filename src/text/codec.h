@@ -11,6 +11,20 @@ namespace tessik {
 // An invalid byte sequence becomes U+FFFD; never throws.
 std::string Cp932ToUtf8(std::string_view cp932);
 
+// How a terminal shows a byte that starts no CP932 character: as U+FFFD, or
+// as "\xHH" where the text may have to be typed back (a folder's name).
+enum class UnknownBytes { kReplaced, kEscaped };
+
+// The same for one line of a terminal: a control character (0x00-0x1F,
+// 0x7F) is written "\xHH" (capital hex digits), so that every text keeps to
+// its line; other bytes as `unknown` says.
+std::string Cp932ToTerminalText(std::string_view cp932, UnknownBytes unknown);
+// A text typed back, as CP932: "\xHH" (hex digits in either case) is that
+// byte, everything else is UTF-8.
+std::string EscapedUtf8ToCp932(std::string_view text);
+// The same with everything but the escapes left as it stands.
+std::string DecodeByteEscapes(std::string_view text);
+
 // A character without a CP932 form becomes "?"; invalid UTF-8 bytes too.
 std::string Utf8ToCp932(std::string_view utf8);
 

@@ -48,5 +48,32 @@ TEST(Codec, DiskNamesThatAreNotUtf8StayAsTheyAre) {
   EXPECT_TRUE(IsValidUtf8("plain"));
 }
 
+// A terminal line keeps to one line, and a name that cannot be shown is
+// written so that it can be typed back.
+TEST(Codec, EscapedTextForATerminalAndBack) {
+  const struct {
+    std::string cp932, shown;
+  } cases[] = {
+      {Utf8ToCp932("日記 ﾛｸﾞ"), "日記 ﾛｸﾞ"},
+      {"PATIO\\" + Utf8ToCp932("表"), "PATIO\\表"},  // a trail byte 0x5C is no separator
+      {"two\nlines\r", "two\\x0Alines\\x0D"},
+      {std::string("tab\tnul\0del\x7F", 12), "tab\\x09nul\\x00del\\x7F"},
+      {"\xFF\xFEz", "\\xFF\\xFEz"},
+      {"a\xA0"
+       "b",
+       "a\\xA0b"},
+      {"x\x81", "x\\x81"},                             // a lead byte cut off at the end
+      {"\x81\n" + Utf8ToCp932("表"), "\\x81\\x0A表"},  // a lead byte before a control byte
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cp932ToTerminalText(c.cp932, UnknownBytes::kEscaped), c.shown) << c.shown;
+    EXPECT_EQ(EscapedUtf8ToCp932(c.shown), c.cp932) << c.shown;
+  }
+  EXPECT_EQ(EscapedUtf8ToCp932("\\xff\\x4a\\x4\\xZZ\\"), "\xFFJ\\x4\\xZZ\\");
+  EXPECT_EQ(DecodeByteEscapes("\\x41é\\x0a"), "Aé\n");
+  // Report lines keep U+FFFD for what is not Shift-JIS, but stay on their line.
+  EXPECT_EQ(Cp932ToTerminalText("a\xA0\r\nb", UnknownBytes::kReplaced), "a\xEF\xBF\xBD\\x0D\\x0Ab");
+}
+
 }  // namespace
 }  // namespace tessik
