@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 #include "hoststore/forum_names.h"
 #include "hoststore/host_text.h"
+#include "platform/errors.h"
 #include "platform/text_file_lines.h"
+#include "text/codec.h"
 
 namespace tessik {
 namespace {
@@ -24,7 +27,16 @@ bool HoldsRoomLogs(const FileSystem& files, const std::string& parent, const Dir
   return files.HasFile(AsFolder(JoinPath(parent, folder.diskName)), kRoomLogPattern);
 }
 
+// A folder that is not there lists nothing, as it does for the host; one
+// that is there and cannot be listed is an error, not an empty list.
+void RequireListable(const FileSystem& files, const std::string& folder) {
+  static const std::string cannotList = Sjis("フォルダの内容を読み込めません");
+  int err = files.ListingError(folder);
+  if (err != 0 && err != ENOENT && err != ENOTDIR) ThrowFileError(cannotList, err, folder);
+}
+
 void AddForums(const FileSystem& files, const std::string& logFolder, std::vector<ForumEntry>& entries) {
+  RequireListable(files, logFolder);
   for (const auto& folder : files.ListFolders(logFolder, "*.")) {
     std::string goCommand = CapitalsOf(folder.name);
     if (IsHostFolderName(goCommand) || !HoldsRoomLogs(files, logFolder, folder)) continue;
@@ -36,6 +48,7 @@ void AddPatios(const FileSystem& files, const std::string& logFolder, std::vecto
   std::string patioFolder = files.FindEntry(logFolder, "PATIO");
   if (patioFolder.empty()) return;
   patioFolder = AsFolder(patioFolder);
+  RequireListable(files, patioFolder);
   for (const auto& folder : files.ListFolders(patioFolder, "*."))
     if (HoldsRoomLogs(files, patioFolder, folder))
       entries.push_back({.GoCommand = "PATIO", .Name = folder.name, .Checked = false});

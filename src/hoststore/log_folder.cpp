@@ -13,14 +13,23 @@ namespace {
 constexpr size_t kLengthOffset = 2;
 constexpr size_t kMaxPathBytes = 255;
 
-// The bytes up to the longest path; empty when the file cannot be read.
+// The bytes up to the longest path. A file that is there and cannot be read
+// is no missing file: the error names it and the system's reason.
 std::string ReadGlobalDat(const std::string& path) {
   try {
     ReadOnlyFile file(path);
     return file.ReadAt(0, kLengthOffset + 1 + kMaxPathBytes);
-  } catch (const Error&) {
-    return {};
+  } catch (const Error& error) {
+    throw Error(Sjis("Global.Datを読み込めません: ") + error.what());
   }
+}
+
+// A stored path of this machine passes the mapping as it stands; it names
+// the log folder only when there is a folder there.
+std::string ExistingFolder(const FileSystem& files, std::string folder) {
+  if (folder.empty()) return folder;
+  auto entry = files.Stat(folder);
+  return entry && entry->isFolder ? folder : std::string();
 }
 
 }  // namespace
@@ -35,7 +44,8 @@ LogFolderResult ReadLogFolder(const Platform& platform, const std::string& hostF
     return {.logFolder = {}, .globalDatMissing = true};
   }
   std::string stored = StoredLogFolderText(ReadGlobalDat(globalDat));
-  return {.logFolder = LogFolderFromStoredText(platform.paths, stored), .globalDatMissing = false};
+  return {.logFolder = ExistingFolder(platform.files, LogFolderFromStoredText(platform.paths, stored)),
+          .globalDatMissing = false};
 }
 
 std::string StoredLogFolderText(std::string_view globalDatBytes) {

@@ -16,8 +16,9 @@ struct LogFolderResult {
 
 // Reads Global.Dat in the host folder (a native folder; the name is found
 // without regard to case). A missing file beeps and shows the host's
-// message. An empty or unreadable stored path gives an empty folder without
-// a message.
+// message. A stored path that is empty or names no existing folder gives an
+// empty folder without a message. A Global.Dat that is there and cannot be
+// read throws Error naming it and the system's reason.
 LogFolderResult ReadLogFolder(const Platform& platform, const std::string& hostFolder);
 
 // The path text stored in Global.Dat's bytes: at most L bytes (byte 2) from

@@ -62,15 +62,32 @@ std::string ProgramModel::SelectFolder() {
 
 void ProgramModel::BrowseForHostFolder() {
   std::string folder = SelectFolder();
-  if (!folder.empty()) ChooseHostFolder(folder);
-  SetCountPanel(forums_.CountChecked(), forums_.Size());
+  auto recount = [this] { SetCountPanel(forums_.CountChecked(), forums_.Size()); };
+  try {
+    if (!folder.empty()) ChooseHostFolder(folder);
+  } catch (...) {
+    recount();
+    throw;
+  }
+  recount();
 }
 
 // The shared log folder follows the chosen host, so a later return to
 // "共有ログフォルダ" shows that host's logs.
 SharedLogFolderOutcome ProgramModel::ChooseHostFolder(const std::string& hostFolder) {
   SetHostFolder(hostFolder);
-  LogFolderResult shared = ReadChosenHostLogFolder(platform_, hostFolder_);
+  LogFolderResult shared;
+  try {
+    shared = ReadChosenHostLogFolder(platform_, hostFolder_);
+  } catch (...) {
+    // A Global.Dat that cannot be read names no log folder: the old host's
+    // forums and rooms must not stay on show as if they were this one's.
+    logFolder_.clear();
+    sharedLogFolder_.clear();
+    EmptyForumList();
+    EmptyRoomList();
+    throw;
+  }
   logFolder_ = shared.logFolder;
   sharedLogFolder_ = shared.logFolder;
   if (!logFolder_.empty()) {
@@ -145,11 +162,19 @@ void ProgramModel::SetChoice(LogFolderChoice choice) {
 }
 
 // Rebuilds the forum list from the log folder; the room list is emptied. An
-// empty log folder leaves both lists as they are.
+// empty log folder leaves both lists as they are. A log folder that cannot be
+// listed leaves both lists empty: the forums shown before are not its.
 void ProgramModel::ScanForums() {
   if (logFolder_.empty()) return;
-  std::vector<ForumEntry> entries =
-      tessik::ScanForums(platform_.files, logFolder_, hostFolder_, forums_.SortAscending());
+  std::vector<ForumEntry> entries;
+  try {
+    entries = tessik::ScanForums(platform_.files, logFolder_, hostFolder_, forums_.SortAscending());
+  } catch (...) {
+    EmptyForumList();
+    EmptyRoomList();
+    SetCountPanel(0, 0);
+    throw;
+  }
   forums_.Replace(std::move(entries));
   view_.ForumListChanged();
   EmptyRoomList();

@@ -43,8 +43,9 @@ class ProgramModel {
   // Start-up: the personal folder's text from the settings, the choice on the
   // shared log folder, then the discovery chain: the host folder, the shared
   // log folder from its Global.Dat, the forum list. The count panel shows 0
-  // checked of the forums found. Throws Error when FLIST.DAT cannot be read;
-  // the count panel is set and the list reacts to changes all the same.
+  // checked of the forums found. Throws Error when Global.Dat, FLIST.DAT or
+  // the log folder is there and cannot be read; the count panel is set and the
+  // list reacts to changes all the same.
   SharedLogFolderOutcome StartUp(const AppSettings& settings, HostSearch search = HostSearch::kThisMachine);
   // The settings to write at exit, with the main window's position.
   AppSettings SettingsToWrite(int64_t top, int64_t left) const;
@@ -55,7 +56,9 @@ class ProgramModel {
   // A chosen host folder (native, ending "/"): it becomes the host folder, and
   // its Global.Dat gives both the shared and the current log folder, which is
   // listed. A host without a reachable log folder empties the forum list (and
-  // the room list too, unless Global.Dat is missing).
+  // the room list too, unless Global.Dat is missing). A Global.Dat or log
+  // folder that is there and cannot be read empties both lists and throws
+  // Error.
   SharedLogFolderOutcome ChooseHostFolder(const std::string& hostFolder);
   // The host folder, as given, names the forums from its FLIST.DAT without
   // its Global.Dat being read (tessik-cli's --host with --log-folder).

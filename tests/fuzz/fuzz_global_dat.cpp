@@ -1,7 +1,8 @@
 // The host's Global.Dat, written from the input into a host folder inside a
 // Wine prefix: the stored path is at most 255 bytes from offset 3, cut at the
 // length byte and at a zero byte, and the log folder read from it is empty, a
-// path of this machine as stored, or a folder that exists in the prefix.
+// folder of this machine named as stored, or a folder that exists in the
+// prefix.
 
 #include <string>
 
@@ -57,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (stored.empty()) {
     Check(folder.empty(), "an empty path gives no log folder");
   } else if (stored.front() == '/') {
-    Check(folder == AsFolder(Cp932ToUtf8(stored)), "a path of this machine is taken as stored");
+    const std::string asStored = AsFolder(Cp932ToUtf8(stored));
+    const auto entry = LocalFileSystem().Stat(asStored);
+    Check(folder == (entry && entry->isFolder ? asStored : ""),
+          "a path of this machine is taken as stored when it names a folder, else gives none");
   } else if (!folder.empty()) {
     Check(folder.starts_with(prefix + "drive_c/"), "a host path maps into the prefix's drive");
     const auto entry = LocalFileSystem().Stat(folder);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "hoststore/forum_names.h"
+#include "platform/errors.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 
@@ -68,6 +71,37 @@ TEST_F(ScanForumsTest, FlistNamesTheForumsAndTheListIsSorted) {
 TEST_F(ScanForumsTest, NoLogFolderOrNoneThereGivesNoEntries) {
   EXPECT_TRUE(ScanForums(LocalFileSystem(), "", dir / "host/", true).empty());
   EXPECT_TRUE(ScanForums(LocalFileSystem(), dir / "missing/", dir / "host/", true).empty());
+}
+
+// A file system that cannot list one folder, as the system refuses a folder
+// without the right to read it.
+class UnlistableFolder final : public FileSystem {
+ public:
+  explicit UnlistableFolder(std::string folder) : folder_(std::move(folder)) {}
+  std::vector<DirEntry> ListFolder(const std::string& folder) const override {
+    return folder == folder_ ? std::vector<DirEntry>{} : LocalFileSystem().ListFolder(folder);
+  }
+  int ListingError(const std::string& folder) const override {
+    return folder == folder_ ? EACCES : LocalFileSystem().ListingError(folder);
+  }
+  std::optional<DirEntry> Stat(const std::string& path) const override { return LocalFileSystem().Stat(path); }
+  int64_t ClusterSize(const std::string& path) const override { return LocalFileSystem().ClusterSize(path); }
+
+ private:
+  std::string folder_;
+};
+
+// A log folder or PATIO folder that is there and cannot be listed is an
+// error naming it and the reason, not an empty list.
+TEST_F(ScanForumsTest, AFolderThatCannotBeListedIsAnError) {
+  for (const std::string& folder : {dir / "log/", dir / "log/PATIO/"}) {
+    try {
+      ScanForums(UnlistableFolder(folder), dir / "log/", dir / "host/", true);
+      ADD_FAILURE() << folder;
+    } catch (const Error& error) {
+      EXPECT_EQ(error.what(), Sjis("フォルダの内容を読み込めません: ") + FileErrorText(EACCES, folder));
+    }
+  }
 }
 
 TEST(ForumNames, LineMatchesGoCommandFollowedByBlankOrParenthesis) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/errors.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
@@ -25,6 +29,7 @@ TEST(ReadLogFolder, ReadsTheStoredPathByItsLengthByte) {
   FakePlatform fake(dir / "c/");
   const std::string expected = dir / "c/LOGS/TARV/";
   const std::string native = dir / "c/LOGS/TARV";
+  const std::string file = dir / "host/Global.Dat";
   struct Case {
     const char* what;
     std::string bytes;
@@ -41,6 +46,9 @@ TEST(ReadLogFolder, ReadsTheStoredPathByItsLengthByte) {
       {"zero byte first", GlobalDat(12, std::string("\0:\\LOGS\\TARV", 12)), ""},
       {"fewer than 3 bytes", "\x7F\x01", ""},
       {"a folder that is not there", GlobalDat(10, "C:\\NOWHERE"), ""},
+      {"a folder of this machine that is not there",
+       GlobalDat(static_cast<unsigned char>(native.size() + 1), native + "X"), ""},
+      {"a file of this machine", GlobalDat(static_cast<unsigned char>(file.size()), file), ""},
   };
   for (const auto& c : cases) {
     WriteBytes(dir / "host/Global.Dat", c.bytes);
@@ -71,6 +79,23 @@ TEST(ReadLogFolder, MissingGlobalDatBeepsAndTellsTheUser) {
   EXPECT_EQ(fake.notifier.beeps, std::vector<Sound>{Sound::Default});
   EXPECT_EQ(fake.notifier.messages,
             std::vector<std::string>{Sjis("指定されたTarvello 97本体フォルダにGlobal.Datが見つかりません")});
+}
+
+// A Global.Dat that is there and cannot be read is no missing file: the
+// error names it and the system's reason, and nothing is shown or sounded.
+TEST(ReadLogFolder, UnreadableGlobalDatIsAnErrorNamingIt) {
+  TempDir dir;
+  MakeFolder(dir / "host");
+  std::filesystem::create_symlink("/proc/self/mem", dir / "host/Global.Dat");  // opens, but cannot be read
+  FakePlatform fake(dir / "c/");
+  try {
+    ReadLogFolder(fake.Get(), dir / "host/");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.what(), Sjis("Global.Datを読み込めません: ") + FileErrorText(EIO, dir / "host/Global.Dat"));
+  }
+  EXPECT_TRUE(fake.notifier.messages.empty());
+  EXPECT_TRUE(fake.notifier.beeps.empty());
 }
 
 TEST(ReadLogFolder, NoHostFolderReadsNothingAndSaysNothing) {

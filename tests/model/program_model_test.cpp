@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "fixtures/wine_prefix_writer.h"
 #include "model_fixture.h"
+#include "platform/errors.h"
 #include "text/codec.h"
 
 namespace tessik {
@@ -78,6 +80,13 @@ TEST(StartUp, EndsByWhatTheSearchFinds) {
        SharedLogFolderOutcome::kUnreachable,
        {},
        0},
+      {"Global.Dat names a folder of this machine that is not there",
+       true,
+       "/nowhere/log/",
+       HostSearch::kThisMachine,
+       SharedLogFolderOutcome::kUnreachable,
+       {},
+       0},
   };
   for (const auto& c : cases) {
     ModelFixture fixture;
@@ -105,7 +114,7 @@ TEST(StartUp, EndsByWhatTheSearchFinds) {
 // The host browse, while the personal log folder is chosen and FXYZ's rooms
 // are listed.
 TEST(HostBrowse, TheChosenHostDecidesTheLogFolderAndTheLists) {
-  enum class Other { kCancel, kWithGlobalDat, kWithoutGlobalDat, kUnreachable };
+  enum class Other { kCancel, kWithGlobalDat, kWithoutGlobalDat, kUnreachable, kMissingNative };
   struct Case {
     const char* what;
     Other other;
@@ -131,12 +140,20 @@ TEST(HostBrowse, TheChosenHostDecidesTheLogFolderAndTheLists) {
        {},
        0,
        "   0 checked /   0 Forum/Patio"},
+      {"Global.Dat names a folder of this machine that is not there",
+       Other::kMissingNative,
+       {kBrowse},
+       true,
+       {},
+       0,
+       "   0 checked /   0 Forum/Patio"},
   };
   for (const auto& c : cases) {
     ModelFixture fixture;
     fixture.WriteSampleStore();
     fixtures::StoreBuilder other = testing::OtherHost(fixture.dir / "other/", c.other == Other::kWithGlobalDat);
     if (c.other == Other::kUnreachable) other.WriteGlobalDat("X:\\NOWHERE\\LOG\\");
+    if (c.other == Other::kMissingNative) other.WriteGlobalDat(fixture.dir / "nowhere/log/");
     ProgramModel& model = fixture.Start();
     model.SetPersonalFolderText(testing::PersonalFolder(fixture.dir / "drive_c/"));
     model.ChangeLogFolderChoice(LogFolderChoice::kPersonal);
@@ -381,6 +398,35 @@ TEST(RoomList, SortChoicesSortTheListedRowsAndKeepTheSelection) {
     EXPECT_EQ(fixture.RoomFiles(), c.files);
     EXPECT_EQ(model.Rooms().SelectedRow(), nullptr);
   }
+}
+
+// A Global.Dat that is there and cannot be read is an error; a chosen host's
+// leaves no other host's forums or rooms on show.
+TEST(HostBrowse, AnUnreadableGlobalDatIsAnErrorAndEmptiesTheLists) {
+  ModelFixture fixture;
+  fixture.WriteSampleStore();
+  fixtures::StoreBuilder other = testing::OtherHost(fixture.dir / "other/", false);
+  std::filesystem::create_symlink("/proc/self/mem", other.HostFolder() + "Global.Dat");
+  ProgramModel& model = fixture.Start();
+  model.SelectForum(fixture.ForumRow("FXYZ"));
+  ASSERT_FALSE(model.Rooms().Rows().empty());
+
+  fixture.user.AnswerFolder(other.HostFolder());
+  EXPECT_THROW(model.BrowseForHostFolder(), Error);
+  EXPECT_EQ(model.HostFolder(), other.HostFolder());
+  EXPECT_EQ(model.LogFolder(), "");
+  EXPECT_EQ(model.SharedLogFolder(), "");
+  EXPECT_TRUE(model.Forums().Entries().empty());
+  EXPECT_TRUE(model.Rooms().Rows().empty());
+  EXPECT_EQ(model.CountPanel(), "   0 checked /   0 Forum/Patio");
+
+  ModelFixture atStartUp;
+  atStartUp.WriteSampleStore();
+  std::remove((atStartUp.store.HostFolder() + "Global.Dat").c_str());
+  std::filesystem::create_symlink("/proc/self/mem", atStartUp.store.HostFolder() + "Global.Dat");
+  EXPECT_THROW(atStartUp.Start(), Error);
+  EXPECT_TRUE(atStartUp.model->ForumChangeEnabled());
+  EXPECT_EQ(atStartUp.model->LogFolder(), "");
 }
 
 TEST(RoomList, AForumFolderGoneListsNoRooms) {
