@@ -168,8 +168,8 @@ double Median(std::vector<double> values) {
 // portable kernel and small reads: the command's output must be these bytes.
 std::string ExpectedDetailOutput(const BenchLog& log) {
   const FileSystem& fs = LocalFileSystem();
-  for (const RoomLogEntry& room :
-       BuildRoomList(fs, log.logFolder + kForum + "/", RoomSortKey::FileName, SortDirection::kAscending)) {
+  for (const RoomLogEntry& room : BuildRoomList(fs, log.logFolder + kForum + "/", LogPlace::kForum,
+                                                RoomSortKey::FileName, SortDirection::kAscending)) {
     if (room.FileName != kLogName) continue;
     LogAnalysis analysis;
     analysis.FilePath = room.Path;

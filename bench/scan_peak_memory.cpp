@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
       std::printf("peak_rss_kib=%ld before_kib=%ld articles=%zu lines=%lld\n", PeakResidentKib(), before,
                   analysis.Articles.size(), static_cast<long long>(analysis.LineCount));
     } else {
-      const auto rows = tessik::BuildRoomList(tessik::LocalFileSystem(), path, tessik::RoomSortKey::FileName,
-                                              tessik::SortDirection::kAscending);
+      const auto rows = tessik::BuildRoomList(tessik::LocalFileSystem(), path, tessik::LogPlace::kForum,
+                                              tessik::RoomSortKey::FileName, tessik::SortDirection::kAscending);
       std::printf("peak_rss_kib=%ld before_kib=%ld rooms=%zu\n", PeakResidentKib(), before, rows.size());
     }
     return 0;

@@ -16,23 +16,26 @@ int64_t NowNanoseconds() {
   return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void KeepIfUnchanged(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+// A log's header is kept by its place: the PATIO form counts in a PATIO only.
+bool PatioHeaderCounts(LogPlace place) { return place == LogPlace::kPatio; }
+
+void KeepIfUnchanged(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                      const SummarisedLog& log) {
   if (cache == nullptr || !log.keepable) return;
   auto after = fs.Stat(nativePath);
-  if (after && after->identity == log.identity) cache->Keep(log.identity, PatioHeaderCounts(nativePath), log.summary);
+  if (after && after->identity == log.identity) cache->Keep(log.identity, PatioHeaderCounts(place), log.summary);
 }
 
 }  // namespace
 
-SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                            const std::stop_token& stop) {
   SummarisedLog log;
   const int64_t startedAt = NowNanoseconds();
   if (cache != nullptr) {
     if (auto before = fs.Stat(nativePath); before && before->isFile) {
       log.identity = before->identity;
-      if (auto found = cache->Find(log.identity, PatioHeaderCounts(nativePath))) {
+      if (auto found = cache->Find(log.identity, PatioHeaderCounts(place))) {
         log.summary = std::move(*found);
         log.keepable = true;  // kept already; again only with its room header added
         return log;
@@ -42,33 +45,33 @@ SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std
   }
   ScanArticles(nativePath, log.summary.scan, {}, stop);
   log.summary.scan.Articles = {};
-  KeepIfUnchanged(fs, cache, nativePath, log);
+  KeepIfUnchanged(fs, cache, nativePath, place, log);
   return log;
 }
 
 const std::string& RoomHeaderOf(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
-                                SummarisedLog& log, const std::stop_token& stop) {
+                                LogPlace place, SummarisedLog& log, const std::stop_token& stop) {
   if (!log.summary.roomHeader) {
-    log.summary.roomHeader = FindRoomHeader(nativePath, stop);
-    KeepIfUnchanged(fs, cache, nativePath, log);
+    log.summary.roomHeader = FindRoomHeader(nativePath, place, stop);
+    KeepIfUnchanged(fs, cache, nativePath, place, log);
   }
   return *log.summary.roomHeader;
 }
 
-std::string CachedRoomHeader(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+std::string CachedRoomHeader(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                              const std::stop_token& stop) {
   if (cache != nullptr) {
     if (auto entry = fs.Stat(nativePath); entry && entry->isFile) {
       SummarisedLog log;
       log.identity = entry->identity;
-      if (auto found = cache->Find(log.identity, PatioHeaderCounts(nativePath))) {
+      if (auto found = cache->Find(log.identity, PatioHeaderCounts(place))) {
         log.summary = std::move(*found);
         log.keepable = true;
-        return RoomHeaderOf(fs, cache, nativePath, log, stop);
+        return RoomHeaderOf(fs, cache, nativePath, place, log, stop);
       }
     }
   }
-  return FindRoomHeader(nativePath, stop);
+  return FindRoomHeader(nativePath, place, stop);
 }
 
 }  // namespace tessik

@@ -10,6 +10,7 @@
 #include "cache/analysis_cache.h"
 #include "cache/log_summary.h"
 #include "platform/file_system.h"
+#include "roomlogs/room_header.h"
 
 namespace tessik {
 
@@ -20,19 +21,19 @@ struct SummarisedLog {
   FileIdentity identity;  // as seen before it was read
 };
 
-// The scan's figures of the log at nativePath (without a cache: the scan).
-// Throws what ScanArticles throws.
-SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+// The scan's figures of the log at nativePath, which lies at `place` below
+// the log folder (without a cache: the scan). Throws what ScanArticles throws.
+SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                            const std::stop_token& stop);
 
 // The log's room header, read (as FindRoomHeader reads it) when the summary
 // does not hold it yet; the summary then holds it, and is kept again.
 const std::string& RoomHeaderOf(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
-                                SummarisedLog& log, const std::stop_token& stop);
+                                LogPlace place, SummarisedLog& log, const std::stop_token& stop);
 
 // The room header of the log at nativePath alone: from the cache when a
 // summary kept there holds it, else read from the log.
-std::string CachedRoomHeader(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,
+std::string CachedRoomHeader(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                              const std::stop_token& stop);
 
 }  // namespace tessik

@@ -12,6 +12,14 @@ std::string RelativeFolder(const ForumEntry& entry) {
   return IsPatio(entry) ? "PATIO\\" + entry.Name : entry.GoCommand;
 }
 
+std::string ForumFolderPath(const FileSystem& files, const std::string& logFolder, const ForumEntry& entry) {
+  std::string path = entry.DiskFolder.empty() ? files.Resolve(logFolder, RelativeFolder(entry))
+                                              : JoinPath(logFolder, entry.DiskFolder);
+  if (path.empty()) return path;
+  auto found = files.Stat(path);
+  return found && found->isFolder ? AsFolder(path) : std::string();
+}
+
 int CompareForumEntries(const ForumEntry& a, const ForumEntry& b, bool ascending) {
   int order;
   if (IsPatio(a) != IsPatio(b))

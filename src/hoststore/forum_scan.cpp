@@ -40,18 +40,22 @@ void AddForums(const FileSystem& files, const std::string& logFolder, std::vecto
   for (const auto& folder : files.ListFolders(logFolder, "*.")) {
     std::string goCommand = CapitalsOf(folder.name);
     if (IsHostFolderName(goCommand) || !HoldsRoomLogs(files, logFolder, folder)) continue;
-    entries.push_back({.GoCommand = goCommand, .Name = {}, .Checked = false});
+    entries.push_back({.GoCommand = goCommand, .Name = {}, .Checked = false, .DiskFolder = folder.diskName});
   }
 }
 
 void AddPatios(const FileSystem& files, const std::string& logFolder, std::vector<ForumEntry>& entries) {
   std::string patioFolder = files.FindEntry(logFolder, "PATIO");
   if (patioFolder.empty()) return;
+  std::string patioDiskName(BaseName(patioFolder));
   patioFolder = AsFolder(patioFolder);
   RequireListable(files, patioFolder);
   for (const auto& folder : files.ListFolders(patioFolder, "*."))
     if (HoldsRoomLogs(files, patioFolder, folder))
-      entries.push_back({.GoCommand = "PATIO", .Name = folder.name, .Checked = false});
+      entries.push_back({.GoCommand = "PATIO",
+                         .Name = folder.name,
+                         .Checked = false,
+                         .DiskFolder = patioDiskName + "/" + folder.diskName});
 }
 
 // Each forum takes its name from the first line of FLIST.DAT that names it;

@@ -2,15 +2,13 @@
 
 namespace tessik {
 
-void ForumRooms::List(const FileSystem& fs, const std::string& logFolder, std::string currentForum) {
+void ForumRooms::List(const FileSystem& fs, std::string currentForum, const std::string& forumFolder, LogPlace place) {
   currentForum_ = std::move(currentForum);
   Clear();
-  std::string folder = fs.Resolve(logFolder, currentForum_);
-  if (folder.empty()) return;
-  folder = AsFolder(folder);
-  AppendRoomLogFiles(fs, folder, rows_);
-  ApplyMesIndexNames(fs, folder, rows_);
-  ApplyArlistTitles(fs, folder, rows_);
+  if (forumFolder.empty()) return;
+  AppendRoomLogFiles(fs, forumFolder, place, rows_);
+  ApplyMesIndexNames(fs, forumFolder, rows_);
+  ApplyArlistTitles(fs, forumFolder, rows_);
   SortRoomList(rows_, key_, direction_);
 }
 

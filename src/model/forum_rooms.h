@@ -24,11 +24,12 @@ class ForumRooms {
   std::optional<size_t> Selected() const { return selected_; }
   const RoomLogEntry* SelectedRow() const { return selected_ ? &rows_[*selected_] : nullptr; }
 
-  // The rooms of `currentForum` in the log folder (native, ending "/"):
-  // listed, named from MES.LOG and ARLIST.DAT and sorted; none selected. A
-  // forum folder gone from the disk lists nothing. Throws Error when a log
-  // cannot be read; the rows listed before it stay, unsorted.
-  void List(const FileSystem& fs, const std::string& logFolder, std::string currentForum);
+  // The rooms of the forum shown as `currentForum`, whose folder on disk is
+  // `forumFolder` (native, ending "/"; empty: gone from the disk, which lists
+  // nothing) at `place`: listed, named from MES.LOG and ARLIST.DAT and
+  // sorted; none selected. Throws Error when a log cannot be read; the rows
+  // listed before it stay, unsorted.
+  void List(const FileSystem& fs, std::string currentForum, const std::string& forumFolder, LogPlace place);
   void Clear();
   // The rows already listed sorted again; the selected file stays selected.
   void SortBy(RoomSortKey key, SortDirection direction);

@@ -5,6 +5,7 @@
 #include "hoststore/log_folder.h"
 #include "model/chosen_folders.h"
 #include "model/command_check.h"
+#include "reports/forum_logs.h"
 #include "text/codec.h"
 
 namespace tessik {
@@ -217,13 +218,15 @@ void ProgramModel::ForumListChange() {
   SetCountPanel(checked, forums_.Size());
   const ForumEntry* forum = forums_.SelectedEntry();
   if (forum == nullptr || checked != shownChecked) return;
-  ShowForum(RelativeFolder(*forum));
+  ShowForum(*forum);
 }
 
-// The rows listed before an error stay in the list.
-void ProgramModel::ShowForum(std::string forum) {
+// The forum is shown by its relative folder and listed from its own folder
+// on disk. The rows listed before an error stay in the list.
+void ProgramModel::ShowForum(const ForumEntry& forum) {
   try {
-    rooms_.List(platform_.files, logFolder_, std::move(forum));
+    rooms_.List(platform_.files, RelativeFolder(forum), ForumFolderPath(platform_.files, logFolder_, forum),
+                LogPlaceOf(forum));
   } catch (...) {
     view_.RoomListChanged();
     throw;

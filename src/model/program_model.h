@@ -108,7 +108,7 @@ class ProgramModel {
   void SetChoice(LogFolderChoice choice);
   void SetCountPanel(int64_t checked, int64_t total);
   void ForumListChange();
-  void ShowForum(std::string forum);
+  void ShowForum(const ForumEntry& forum);
 
   const Platform& platform_;
   FolderBrowser& folderBrowser_;

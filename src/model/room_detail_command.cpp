@@ -5,6 +5,7 @@
 #include "cache/cached_analysis.h"
 #include "model/program_model.h"
 #include "platform/errors.h"
+#include "reports/forum_logs.h"
 #include "roomlogs/detail_report.h"
 #include "roomlogs/log_analysis.h"
 #include "text/codec.h"
@@ -18,7 +19,7 @@ CommandCheck CheckRoomDetail(const ProgramModel& model) {
 
 RoomDetailInput RoomDetailInputOf(const ProgramModel& model) {
   const RoomLogEntry& room = *model.Rooms().SelectedRow();
-  return {room.Path, room.RoomName, room.LastCompaction};
+  return {room.Path, room.RoomName, room.LastCompaction, LogPlaceOfFolder(model.CurrentForum())};
 }
 
 RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input, const ProgressCallback& progress,
@@ -29,7 +30,7 @@ RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input,
   auto entry = fs.Stat(input.path);
   if (!entry) ThrowFileError(ENOENT, input.path);
   CollectionCache cache(run);
-  LogAnalysis analysis = SummariseLog(fs, cache.get(), input.path, run.stop).summary.scan;
+  LogAnalysis analysis = SummariseLog(fs, cache.get(), input.path, input.place, run.stop).summary.scan;
   analysis.FilePath = input.path;
   analysis.FileSize = entry->size;
   analysis.TimeStamp = entry->modified;

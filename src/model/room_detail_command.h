@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "reports/collection_run.h"
 #include "reports/progress.h"
+#include "roomlogs/room_header.h"
 
 namespace tessik {
 
@@ -19,6 +20,7 @@ struct RoomDetailInput {
   std::string path;            // native
   std::string roomName;        // CP932
   std::string lastCompaction;  // as the room list shows it
+  LogPlace place = LogPlace::kForum;
 };
 
 struct RoomDetail {

@@ -86,7 +86,7 @@ CheckedForumsReport CollectCheckedForumRooms(const FileSystem& fs, const std::st
   auto readHeader = [&](size_t i, const std::stop_token& stop) {
     const ForumStep& step = steps[i];
     if (step.kind != ForumStep::kLog) return std::string();
-    return CachedRoomHeader(fs, cache.get(), JoinPath(step.forum->folder, step.log->diskName), stop);
+    return CachedRoomHeader(fs, cache.get(), JoinPath(step.forum->folder, step.log->diskName), step.forum->place, stop);
   };
   // In turn: the forum's own files, and the progress.
   std::vector<std::string> names;  // of the section's logs, in their order

@@ -40,6 +40,7 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
   std::vector<DetailRow> rows;
   rows.reserve(rooms.size());
   Progress state{currentForum + collecting, 0, rooms.size()};
+  const LogPlace place = LogPlaceOfFolder(currentForum);
 
   auto readLog = [&](size_t i, const std::stop_token& stop) {
     const RoomLogEntry& room = rooms[i];
@@ -53,7 +54,7 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
     row.StampForm = UpdateStampForm::kDashesToTheMinute;
     row.FileSize = entry->size;
     row.ClusterSize = ClusterSizeOf(fs, room.Path);
-    const LogAnalysis scan = SummariseLog(fs, cache.get(), room.Path, stop).summary.scan;
+    const LogAnalysis scan = SummariseLog(fs, cache.get(), room.Path, place, stop).summary.scan;
     row.RetainedBytes = RetainedBytes(scan);
     row.Irregular = scan.Irregular;
     row.Forum = currentForum;
@@ -98,10 +99,11 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
     const ForumStep& step = steps[i];
     if (step.kind != ForumStep::kLog || !PassesDirectoryTests(*step.log, conditions)) return std::nullopt;
     const std::string path = JoinPath(step.forum->folder, step.log->diskName);
-    SummarisedLog log = SummariseLog(fs, cache.get(), path, stop);
+    SummarisedLog log = SummariseLog(fs, cache.get(), path, step.forum->place, stop);
     const int64_t retained = RetainedBytes(log.summary.scan);
     if (conditions.gainEnabled && step.log->size - retained < conditions.minGainBytes) return std::nullopt;
-    return PassingLog{retained, log.summary.scan.Irregular, RoomHeaderOf(fs, cache.get(), path, log, stop)};
+    return PassingLog{retained, log.summary.scan.Irregular,
+                      RoomHeaderOf(fs, cache.get(), path, step.forum->place, log, stop)};
   };
 
   // In turn: the forum's own files, and the progress.

@@ -9,6 +9,12 @@ std::vector<std::string> NamesOf(const std::vector<DirEntry>& logs) {
   return names;
 }
 
+LogPlace LogPlaceOf(const ForumEntry& entry) { return IsPatio(entry) ? LogPlace::kPatio : LogPlace::kForum; }
+
+LogPlace LogPlaceOfFolder(std::string_view relativeFolder) {
+  return relativeFolder.starts_with("PATIO\\") ? LogPlace::kPatio : LogPlace::kForum;
+}
+
 std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,
                                             const std::vector<ForumEntry>& forums) {
   std::vector<ForumLogs> result;
@@ -16,9 +22,9 @@ std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::str
     if (!entry.Checked) continue;
     ForumLogs logs;
     logs.relativeFolder = RelativeFolder(entry);
-    std::string folder = fs.Resolve(logFolder, logs.relativeFolder);
-    if (!folder.empty()) {
-      logs.folder = AsFolder(folder);
+    logs.folder = ForumFolderPath(fs, logFolder, entry);
+    logs.place = LogPlaceOf(entry);
+    if (!logs.folder.empty()) {
       logs.roomLogs = fs.ListFiles(logs.folder, "MES_??.LOG");
       logs.archives = fs.ListFiles(logs.folder, "AR_?????.LOG");
     }

@@ -3,16 +3,19 @@
 // folder, its folder on disk, its room logs and archives in listing order.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hoststore/forum_entry.h"
 #include "platform/file_system.h"
+#include "roomlogs/room_header.h"
 
 namespace tessik {
 
 struct ForumLogs {
   std::string relativeFolder;  // CP932, "PATIO\name" for a PATIO
   std::string folder;          // native, ending "/"; empty when the folder is missing
+  LogPlace place = LogPlace::kForum;
   std::vector<DirEntry> roomLogs;
   std::vector<DirEntry> archives;
 };
@@ -29,6 +32,12 @@ std::vector<ForumStep> ForumSteps(const std::vector<ForumLogs>& forums);
 
 // The names of the logs (CP932), in their order.
 std::vector<std::string> NamesOf(const std::vector<DirEntry>& logs);
+
+// Where the logs of a forum list entry lie: a PATIO entry is a folder of the
+// log folder's "PATIO" folder, every other entry a folder of the log folder.
+LogPlace LogPlaceOf(const ForumEntry& entry);
+// The same for the relative folder of an entry ("PATIO\NAME" for a PATIO).
+LogPlace LogPlaceOfFolder(std::string_view relativeFolder);
 
 // Every checked entry of the forum list, in display order.
 std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,

@@ -17,16 +17,12 @@ constexpr int64_t kHeaderSearchBytes = int64_t{4} << 20;
 
 }  // namespace
 
-bool PatioHeaderCounts(const std::string& nativePath) {
-  return UpperAscii(nativePath).find("/PATIO/") != std::string::npos;
-}
-
-std::string FindRoomHeader(const std::string& nativePath, const std::stop_token& stop) {
+std::string FindRoomHeader(const std::string& nativePath, LogPlace place, const std::stop_token& stop) {
   if (nativePath.empty()) return {};
   auto entry = LocalFileSystem().Stat(nativePath);
   if (!entry || entry->isFolder) return {};
 
-  const bool inPatio = PatioHeaderCounts(nativePath);
+  const bool inPatio = place == LogPlace::kPatio;
   LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes, stop);
   std::string_view line;
   while (reader.NextLine(line)) {

@@ -6,13 +6,13 @@
 namespace tessik {
 namespace {
 
-RoomLogEntry RowOf(const std::string& forumFolder, const DirEntry& file) {
+RoomLogEntry RowOf(const std::string& forumFolder, LogPlace place, const DirEntry& file) {
   RoomLogEntry row;
   row.FileName = UpperAscii(file.name);
   row.Path = JoinPath(forumFolder, file.diskName);
   row.Modified = file.modified;
   row.Size = file.size;
-  std::string header = FindRoomHeader(row.Path);
+  std::string header = FindRoomHeader(row.Path, place);
   if (header.empty()) {
     row.LastCompaction = UnknownCompactionDate();
   } else {
@@ -25,20 +25,21 @@ RoomLogEntry RowOf(const std::string& forumFolder, const DirEntry& file) {
 
 }  // namespace
 
-void AppendRoomLogFiles(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows) {
+void AppendRoomLogFiles(const FileSystem& fs, const std::string& forumFolder, LogPlace place,
+                        std::vector<RoomLogEntry>& rows) {
   for (const char* pattern : {"MES_??.LOG", "AR_?????.LOG"})
-    for (const DirEntry& file : fs.ListFiles(forumFolder, pattern)) rows.push_back(RowOf(forumFolder, file));
+    for (const DirEntry& file : fs.ListFiles(forumFolder, pattern)) rows.push_back(RowOf(forumFolder, place, file));
 }
 
-std::vector<RoomLogEntry> ListRoomLogFiles(const FileSystem& fs, const std::string& forumFolder) {
+std::vector<RoomLogEntry> ListRoomLogFiles(const FileSystem& fs, const std::string& forumFolder, LogPlace place) {
   std::vector<RoomLogEntry> rows;
-  AppendRoomLogFiles(fs, forumFolder, rows);
+  AppendRoomLogFiles(fs, forumFolder, place, rows);
   return rows;
 }
 
-std::vector<RoomLogEntry> BuildRoomList(const FileSystem& fs, const std::string& forumFolder, RoomSortKey key,
-                                        SortDirection direction) {
-  std::vector<RoomLogEntry> rows = ListRoomLogFiles(fs, forumFolder);
+std::vector<RoomLogEntry> BuildRoomList(const FileSystem& fs, const std::string& forumFolder, LogPlace place,
+                                        RoomSortKey key, SortDirection direction) {
+  std::vector<RoomLogEntry> rows = ListRoomLogFiles(fs, forumFolder, place);
   ApplyMesIndexNames(fs, forumFolder, rows);
   ApplyArlistTitles(fs, forumFolder, rows);
   SortRoomList(rows, key, direction);

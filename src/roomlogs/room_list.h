@@ -9,6 +9,7 @@
 
 #include "platform/date_time.h"
 #include "platform/file_system.h"
+#include "roomlogs/room_header.h"
 #include "text/sort_direction.h"
 
 namespace tessik {
@@ -27,10 +28,11 @@ struct RoomLogEntry {
 enum class RoomSortKey { FileName, CompactionDate };
 
 // Appends a row for every room log, then every archive, of the forum folder
-// (native, ending "/"), in listing order. Throws Error when a log cannot be
-// read; the rows appended before it stay.
-void AppendRoomLogFiles(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows);
-std::vector<RoomLogEntry> ListRoomLogFiles(const FileSystem& fs, const std::string& forumFolder);
+// (native, ending "/"; `place` tells a PATIO's folder), in listing order.
+// Throws Error when a log cannot be read; the rows appended before it stay.
+void AppendRoomLogFiles(const FileSystem& fs, const std::string& forumFolder, LogPlace place,
+                        std::vector<RoomLogEntry>& rows);
+std::vector<RoomLogEntry> ListRoomLogFiles(const FileSystem& fs, const std::string& forumFolder, LogPlace place);
 
 // Names the rooms from the forum's room index "MES.LOG", when there is one.
 void ApplyMesIndexNames(const FileSystem& fs, const std::string& forumFolder, std::vector<RoomLogEntry>& rows);
@@ -45,7 +47,7 @@ int CompareByCompactionDate(const RoomLogEntry& a, const RoomLogEntry& b, SortDi
 void SortRoomList(std::vector<RoomLogEntry>& rows, RoomSortKey key, SortDirection direction);
 
 // The whole list of a forum: listed, named from the index and the archive list, sorted.
-std::vector<RoomLogEntry> BuildRoomList(const FileSystem& fs, const std::string& forumFolder, RoomSortKey key,
-                                        SortDirection direction);
+std::vector<RoomLogEntry> BuildRoomList(const FileSystem& fs, const std::string& forumFolder, LogPlace place,
+                                        RoomSortKey key, SortDirection direction);
 
 }  // namespace tessik

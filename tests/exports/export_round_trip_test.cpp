@@ -15,6 +15,7 @@
 #include "reports/detail_collection.h"
 #include "reports/detail_list_report.h"
 #include "reports/detail_sort.h"
+#include "reports/forum_logs.h"
 #include "support/csv_reader.h"
 #include "support/report_columns.h"
 #include "support/temp_dir.h"
@@ -131,8 +132,8 @@ TEST_F(ExportRoundTrip, DetailsOfOneForum) {
   for (const auto& forum : forums_) {
     std::string folder = RelativeFolder(forum);
     SCOPED_TRACE(folder);
-    std::vector<RoomLogEntry> rooms =
-        BuildRoomList(LocalFileSystem(), ForumFolderOf(folder), RoomSortKey::FileName, SortDirection::kAscending);
+    std::vector<RoomLogEntry> rooms = BuildRoomList(LocalFileSystem(), ForumFolderOf(folder), LogPlaceOf(forum),
+                                                    RoomSortKey::FileName, SortDirection::kAscending);
     std::vector<DetailRow> rows = CollectForumDetails(LocalFileSystem(), folder, rooms);
     CompareDetails(rows, {folder}, folder, UpdateStampForm::kDashesToTheMinute);
   }
@@ -142,7 +143,7 @@ TEST_F(ExportRoundTrip, RoomListOfEveryForum) {
   for (const auto& forum : forums_) {
     std::string folder = RelativeFolder(forum);
     SCOPED_TRACE(folder);
-    std::vector<RoomLogEntry> rooms = BuildRoomList(LocalFileSystem(), ForumFolderOf(folder),
+    std::vector<RoomLogEntry> rooms = BuildRoomList(LocalFileSystem(), ForumFolderOf(folder), LogPlaceOf(forum),
                                                     RoomSortKey::CompactionDate, SortDirection::kDescending);
     std::vector<std::string> lines = RoomListReportLines(folder, rooms);
     CsvRecords records = ReadBack(RoomListCsv(folder, rooms));

@@ -33,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (bool inPatio : {false, true}) {
     const std::string folder = inPatio ? "PATIO/ALICE/" : "FORUM/";
     const std::string path = WriteScratchFile(folder + "MES_01.LOG", bytes);
-    const std::string header = FindRoomHeader(path);
+    const LogPlace place = inPatio ? LogPlace::kPatio : LogPlace::kForum;
+    const std::string header = FindRoomHeader(path, place);
     Check(header == FirstHeader(lines, inPatio), "the room header is the first header line of the log");
 
-    const std::vector<RoomLogEntry> rows = ListRoomLogFiles(LocalFileSystem(), ScratchFolder() + folder);
+    const std::vector<RoomLogEntry> rows = ListRoomLogFiles(LocalFileSystem(), ScratchFolder() + folder, place);
     Check(rows.size() == 1 && rows[0].FileName == "MES_01.LOG", "the log has one row");
     Check(rows[0].LastCompaction == (header.empty() ? UnknownCompactionDate() : CompactionDateOf(header)),
           "the row carries the header's compaction date");

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const std::vector<RoomLogEntry> rows =
-      BuildRoomList(LocalFileSystem(), forum, RoomSortKey::FileName, SortDirection::kAscending);
+      BuildRoomList(LocalFileSystem(), forum, LogPlace::kForum, RoomSortKey::FileName, SortDirection::kAscending);
   Check(rows.size() == std::size(kLogs), "every log has a row");
   for (const RoomLogEntry& row : rows) {
     Check(!HasLineBreak(row.RoomName), "a room name is part of one line");

@@ -73,6 +73,24 @@ TEST_F(ScanForumsTest, NoLogFolderOrNoneThereGivesNoEntries) {
   EXPECT_TRUE(ScanForums(LocalFileSystem(), dir / "missing/", dir / "host/", true).empty());
 }
 
+// Names that Shift-JIS lacks show the same, "?"; each entry keeps its folder
+// as the disk spells it, and that tells them apart.
+TEST_F(ScanForumsTest, EntriesKeepTheirFoldersAsTheDiskSpellsThem) {
+  WriteBytes(dir / "log/PATIO/é/MES_01.LOG", "");
+  WriteBytes(dir / "log/PATIO/ü/MES_01.LOG", "");
+  WriteBytes(dir / "log/PATIO/\xFF/MES_01.LOG", "");  // not UTF-8: shown as it stands
+  std::vector<ForumEntry> entries = ScanForums(LocalFileSystem(), dir / "log/", dir / "host/", true);
+  std::vector<std::string> shown, disk;
+  for (const auto& entry : entries) {
+    shown.push_back(RelativeFolder(entry));
+    disk.push_back(entry.DiskFolder);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"FXY", "FXYZ", "PATIO\\?", "PATIO\\?", "PATIO\\abc",
+                                             "PATIO\\" + Sjis("日記"), "PATIO\\\xFF"}));
+  EXPECT_EQ(disk,
+            (std::vector<std::string>{"FXY", "fxyz", "PATIO/é", "PATIO/ü", "PATIO/abc", "PATIO/日記", "PATIO/\xFF"}));
+}
+
 // A file system that cannot list one folder, as the system refuses a folder
 // without the right to read it.
 class UnlistableFolder final : public FileSystem {

@@ -400,6 +400,22 @@ TEST(RoomList, SortChoicesSortTheListedRowsAndKeepTheSelection) {
   }
 }
 
+// PATIOs whose names Shift-JIS lacks show the same name; each lists the
+// rooms of its own folder.
+TEST(ForumList, PatiosThatShowTheSameListTheirOwnRooms) {
+  ModelFixture fixture;
+  fixture.store.WriteGlobalDat();
+  fixture.store.WriteLog(fixture.store.AddPatio("é"), "MES_01.LOG", "\r\n");
+  fixture.store.WriteLog(fixture.store.AddPatio("ü"), "MES_02.LOG", "\r\n");
+  ProgramModel& model = fixture.Start();
+  ASSERT_EQ(fixture.GoCommands(), (Texts{"PATIO", "PATIO"}));
+  for (size_t row : {0u, 1u}) {
+    model.SelectForum(row);
+    EXPECT_EQ(model.CurrentForum(), "PATIO\\?");
+    EXPECT_EQ(fixture.RoomFiles(), Texts{row == 0 ? "MES_01.LOG" : "MES_02.LOG"}) << row;
+  }
+}
+
 // A Global.Dat that is there and cannot be read is an error; a chosen host's
 // leaves no other host's forums or rooms on show.
 TEST(HostBrowse, AnUnreadableGlobalDatIsAnErrorAndEmptiesTheLists) {

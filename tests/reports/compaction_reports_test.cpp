@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/log_builder.h"
+#include "hoststore/forum_scan.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 
@@ -63,6 +64,47 @@ TEST(CheckedForumsReport, ReadsEveryCheckedForumAfresh) {
       "",
       "EMPTY",
       heading,
+      "",
+      " -- end -- ",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+// Every checked forum is read from its own folder, and a log's header is
+// read by its place below the log folder: PATIOs whose names Shift-JIS lacks
+// show the same and are each listed once; the store itself lies in a folder
+// named "Patio", where ordinary forums keep their own header form.
+TEST(CheckedForumsReport, EachForumFromItsOwnFolderWithTheHeaderOfItsPlace) {
+  TempDir dir;
+  const std::string log = dir / "Patio/LOG/";
+  const std::string patioHeader = LogBuilder().PatioHeader("Garden", MakeDateTime(1997, 1, 2)).Bytes();
+  WriteBytes(log + "FXYZ/MES_01.LOG",
+             patioHeader + LogBuilder().RoomHeader(1, "Room", MakeDateTime(1998, 3, 4)).Bytes(),
+             MakeDateTime(2000, 1, 1, 12));
+  WriteBytes(log + "PATIO/é/MES_01.LOG", LogBuilder().PatioHeader("E", MakeDateTime(1999, 1, 1)).Bytes(),
+             MakeDateTime(2000, 1, 2, 12));
+  WriteBytes(log + "PATIO/ü/MES_02.LOG", LogBuilder().PatioHeader("U", MakeDateTime(1999, 2, 2)).Bytes(),
+             MakeDateTime(2000, 1, 3, 12));
+  std::vector<ForumEntry> forums = ScanForums(LocalFileSystem(), log, "", true);
+  ASSERT_EQ(forums.size(), 3u);
+  for (auto& forum : forums) forum.Checked = true;
+
+  auto lines = CheckedForumsReportLines(LocalFileSystem(), log, forums, kDay);
+  const std::string heading = lines[3];
+  std::vector<std::string> expected = {
+      "+++ 2001/02/03 04:05:06" + Sjis(" 現在 の状況 +++"),
+      "",
+      "FXYZ",
+      heading,
+      "MES_01.LOG   >Room" + std::string(35, ' ') + " 98/03/04    00/01/01",
+      "",
+      "PATIO\\?",
+      heading,
+      "MES_01.LOG   " + std::string(40, ' ') + " 99/01/01    00/01/02",
+      "",
+      "PATIO\\?",
+      heading,
+      "MES_02.LOG   " + std::string(40, ' ') + " 99/02/02    00/01/03",
       "",
       " -- end -- ",
   };

@@ -213,7 +213,7 @@ TEST(ScanStop, AStopInsideALogEndsItsScanAtTheNextBuffer) {
 
   LogAnalysis analysis;
   EXPECT_THROW(ScanArticles(dir / "MES_01.LOG", analysis, {}, stop.get_token()), Cancelled);
-  EXPECT_THROW(FindRoomHeader(dir / "MES_01.LOG", stop.get_token()), Cancelled);
+  EXPECT_THROW(FindRoomHeader(dir / "MES_01.LOG", LogPlace::kForum, stop.get_token()), Cancelled);
   EXPECT_NO_THROW(ScanArticles(dir / "MES_01.LOG", analysis));
   EXPECT_EQ(analysis.Articles.size(), 2000u);
 }

@@ -35,7 +35,7 @@ TEST(RoomList, ListsRoomsThenArchivesWithHeaderNamesAndDates) {
   testing::WriteBytes(dir / ".MES_02.LOG", "- MES(01):Lounge room 99/12/31 -\r\n");
   testing::MakeFolder(dir / "MES_05.LOG");
 
-  auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path());
+  auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path(), LogPlace::kForum);
   using Texts = std::vector<std::string>;
   EXPECT_EQ(Column(rows, &RoomLogEntry::FileName), (Texts{"MES_01.LOG", "MES_10.LOG", "AR_00001.LOG"}));
   EXPECT_EQ(Column(rows, &RoomLogEntry::RoomName), (Texts{">Lounge room ", "", ">Old talk "}));
@@ -57,7 +57,7 @@ TEST(RoomList, IndexNamesMatchRoomNumbers) {
     std::string content = IndexLine(" 3", "Before heading") + "\r\n" + kIndexHeading + " extra\r\n" + Sjis("＞") +
                           IndexLine("3", "marked") + "\r\n" + IndexLine(c.number, "Room three") + "\r\n";
     testing::WriteBytes(dir / "mes.log", content);
-    auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path());
+    auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path(), LogPlace::kForum);
     ApplyMesIndexNames(LocalFileSystem(), dir.path(), rows);
     EXPECT_EQ(rows.at(0).RoomName, c.names ? "Room three" : "") << '[' << c.number << ']';
   }
@@ -69,7 +69,7 @@ TEST(RoomList, IndexNameReplacesHeaderNameOfFirstMatchOnly) {
   testing::WriteBytes(dir / "MES_02.LOG", "- MES(02):Games room 99/12/31 -\r\n");
   testing::WriteBytes(dir / "MES.LOG", kIndexHeading + "\r\n" + IndexLine(" 1", Sjis("談話室")) + "\r\n" +
                                            IndexLine(" 2", "") + "\r\n" + IndexLine(" 1", "Second line") + "\r\n");
-  auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path());
+  auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path(), LogPlace::kForum);
   rows.push_back(rows[0]);
   ApplyMesIndexNames(LocalFileSystem(), dir.path(), rows);
   EXPECT_EQ(rows[0].RoomName, "Second line");  // later lines name the first matching row again
@@ -87,7 +87,7 @@ TEST(RoomList, ArchiveTitlesFromArlist) {
                                               "3,N,AR_00002.LOG \"no comma and quote\"\r\n"
                                               "4,N,AR_00003.LOG,\"\"\r\n"
                                               "5,N,MES_01.LOG,\"Rooms too\"\r\n");
-  auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path());
+  auto rows = ListRoomLogFiles(LocalFileSystem(), dir.path(), LogPlace::kForum);
   rows[2].RoomName = "kept?";
   ApplyArlistTitles(LocalFileSystem(), dir.path(), rows);
   using Texts = std::vector<std::string>;
@@ -139,11 +139,11 @@ TEST(RoomList, BuildsNamesAndSortsInOneGo) {
   testing::WriteBytes(dir / "AR_00001.LOG", "- MES(01):Old talk 97/01/01 -\r\n");
   testing::WriteBytes(dir / "MES.LOG", kIndexHeading + "\r\n" + IndexLine(" 1", "From index") + "\r\n");
   testing::WriteBytes(dir / "ARLIST.DAT", "1,N,AR_00001.LOG,\"Archive\"\r\n");
-  auto rows = BuildRoomList(LocalFileSystem(), dir.path(), RoomSortKey::CompactionDate, kUp);
+  auto rows = BuildRoomList(LocalFileSystem(), dir.path(), LogPlace::kForum, RoomSortKey::CompactionDate, kUp);
   using Texts = std::vector<std::string>;
   EXPECT_EQ(Column(rows, &RoomLogEntry::FileName), (Texts{"AR_00001.LOG", "MES_02.LOG", "MES_01.LOG"}));
   EXPECT_EQ(Column(rows, &RoomLogEntry::RoomName), (Texts{"Archive", ">Games room ", "From index"}));
-  EXPECT_TRUE(BuildRoomList(LocalFileSystem(), dir / "none/", RoomSortKey::FileName, kUp).empty());
+  EXPECT_TRUE(BuildRoomList(LocalFileSystem(), dir / "none/", LogPlace::kForum, RoomSortKey::FileName, kUp).empty());
 }
 
 }  // namespace
