@@ -29,7 +29,9 @@ int RunSubcommand(const Subcommand& subcommand, const CliOptions& options, std::
   run.jobs = options.jobs.value_or(DefaultJobs());
   if (!options.noCache) run.cachePath = DefaultAnalysisCachePath();
   run.stop = std::move(stop);
-  run.cacheNotice = [&err](const std::string& notice) { err << "tessik-cli: " << Cp932ToUtf8(notice) << "\n"; };
+  run.cacheNotice = [&err](const std::string& notice) {
+    err << "tessik-cli: " << Cp932ToTerminalText(notice, UnknownBytes::kEscaped) << "\n";
+  };
   int status = subcommand.run({options, options.arguments, platform->Get(), out, run});
   out.flush();
   if (!out) throw Error(Sjis("出力に書き込めません"));
@@ -82,7 +84,7 @@ int RunCli(const std::vector<std::string>& words, std::ostream& out, std::ostrea
     err << "tessik-cli: " << e.what() << "\n\n" << UsageText();
     return kUsage;
   } catch (const Error& e) {
-    err << "tessik-cli: " << Cp932ToUtf8(e.what()) << "\n";
+    err << "tessik-cli: " << Cp932ToTerminalText(e.what(), UnknownBytes::kEscaped) << "\n";
     return kFailure;
   } catch (const AlreadyReported&) {
     return kFailure;

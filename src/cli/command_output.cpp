@@ -13,13 +13,13 @@
 
 namespace tessik {
 
-void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines) {
+void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines, UnknownBytes unknown) {
   ThrowIfStopped(context.run.stop);  // stopped: the -o file stays as it was
   if (context.options.outputPath) {
     WriteReportFile(*context.options.outputPath, cp932Lines);
     return;
   }
-  for (const auto& line : cp932Lines) context.out << Cp932ToUtf8(line) << '\n';
+  for (const auto& line : cp932Lines) context.out << Cp932ToTerminalText(line, unknown) << '\n';
 }
 
 void EmitBytes(const CommandContext& context, const std::string& bytes) {
@@ -46,7 +46,7 @@ ProgressCallback TerminalProgress() {
     bool final = progress.done + 1 >= progress.total;
     if (!final && now - *last < std::chrono::milliseconds(100)) return;
     *last = now;
-    std::string status = Cp932ToUtf8(progress.status);
+    std::string status = Cp932ToTerminalText(progress.status, UnknownBytes::kReplaced);
     std::fprintf(stderr, "\r\033[K%zu/%zu %s", progress.done + 1, progress.total, status.c_str());
     if (final) std::fprintf(stderr, "\r\033[K");
     std::fflush(stderr);

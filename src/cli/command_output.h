@@ -9,10 +9,15 @@
 #include "cli/command_context.h"
 #include "model/command_check.h"
 #include "reports/progress.h"
+#include "text/codec.h"
 
 namespace tessik {
 
-void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines);
+// On a terminal every control character is escaped, so that a name holding a
+// line break cannot split its line; `unknown` tells how bytes that are not
+// Shift-JIS show (escaped where a name shown is to be typed back).
+void EmitLines(const CommandContext& context, const std::vector<std::string>& cp932Lines,
+               UnknownBytes unknown = UnknownBytes::kReplaced);
 // Bytes that are already in their final form, written as they are.
 void EmitBytes(const CommandContext& context, const std::string& bytes);
 

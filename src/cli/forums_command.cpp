@@ -1,6 +1,7 @@
 // tessik-cli forums [--descending]: the forum list of the log folder, one
 // entry a line, "%-12s %s" of GoCommand and name. --descending is the list
-// after a click on its GoCommand column.
+// after a click on its GoCommand column. On a terminal a PATIO's name that
+// is not Shift-JIS shows "\xHH" for its bytes, as FORUM takes it back.
 
 #include "cli/command_output.h"
 #include "cli/store_model.h"
@@ -18,7 +19,7 @@ int RunForumsCommand(const CommandContext& context) {
   if (descending) model->TurnForumOrder();
   std::vector<std::string> lines;
   for (const auto& entry : model->Forums().Entries()) lines.push_back(ForumLine(entry));
-  EmitLines(context, lines);
+  EmitLines(context, lines, UnknownBytes::kEscaped);
   return 0;
 }
 
