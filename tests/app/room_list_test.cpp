@@ -72,6 +72,7 @@ class RoomListTest : public QObject {
   void cleanup() { fixture_.reset(); }
 
   void forumSelectionListsItsRooms();
+  void patiosThatShowTheSameListTheirOwnRooms();
   void sortChoicesSortTheListedRows_data();
   void sortChoicesSortTheListedRows();
   void roomSelectionShowsItsNameAndHint();
@@ -110,6 +111,23 @@ void RoomListTest::forumSelectionListsItsRooms() {
   QCOMPARE(Column(Rooms(), 2), (QStringList{"99/12/31", "00/01/01", "98/05/01"}));
   QCOMPARE(Column(Rooms(), 3), (QStringList{"01/01/02", "01/01/03", "98/05/02"}));
   QCOMPARE(fixture_->Find<QLabel>(QStringLiteral("StaticText3"))->text(), QString());
+}
+
+// PATIOs named "é" and "ü" both show "?", and each lists its own folder's rooms.
+void RoomListTest::patiosThatShowTheSameListTheirOwnRooms() {
+  fixture_->store.WriteLog(fixture_->store.AddPatio("é"), "MES_01.LOG", "\r\n");
+  fixture_->store.WriteLog(fixture_->store.AddPatio("ü"), "MES_02.LOG", "\r\n");
+  fixture_->Start();
+  QStringList listed;
+  for (int row = 0; row < Forums()->topLevelItemCount(); ++row) {
+    if (Forums()->topLevelItem(row)->text(1) != QStringLiteral("?")) continue;
+    Forums()->setFocus();
+    Forums()->setCurrentItem(Forums()->topLevelItem(row));
+    QCOMPARE(fixture_->Find<QLabel>(QStringLiteral("StaticText2"))->text(), QStringLiteral("PATIO\\?"));
+    listed << Column(Rooms(), 0);
+  }
+  listed.sort();
+  QCOMPARE(listed, (QStringList{"MES_01.LOG", "MES_02.LOG"}));
 }
 
 void RoomListTest::sortChoicesSortTheListedRows_data() {
