@@ -21,9 +21,9 @@ void MarkBlocksPortable(const char* data, size_t size, size_t first, size_t last
       const size_t at = start + i;
       const char c = data[at];
       const uint64_t bit = uint64_t{1} << i;
-      if (c == kCr || c == kEndOfFile) b.lineEnds |= bit;
+      if (c == kCr || c == kEndOfFileByte) b.lineEnds |= bit;
       if (c == kCr && data[at + 1] == kLf) b.crLfs |= bit;
-      if (c == kEndOfFile || (c == kBackspace && at > 0 && data[at - 1] == kBlank)) b.stops |= bit;
+      if (c == kEndOfFileByte || (c == kBackspace && at > 0 && data[at - 1] == kBlank)) b.stops |= bit;
     }
     bits[block] = b;
   }
@@ -45,7 +45,7 @@ inline void MarkBlocksBy(const char* data, size_t size, size_t first, size_t las
   for (size_t block = first; block < last; ++block) {
     const char* p = data + block * 64;
     const uint64_t crs = Ops::Equal(p, kCr);
-    uint64_t ends = Ops::Equal(p, kEndOfFile);
+    uint64_t ends = Ops::Equal(p, kEndOfFileByte);
     uint64_t marks = Ops::Equal(p, kBackspace) & Ops::Equal(p - 1, kBlank);
     BlockBits b{crs | ends, crs & Ops::Equal(p + 1, kLf), 0};
     if (block >= whole || block == 0) {
@@ -100,7 +100,7 @@ TESSIK_TARGET_AVX2 __attribute__((flatten)) void MarkBlocksAvx2(const char* data
 }
 // AVX-512 keeps the masks in mask registers and stores them from there.
 TESSIK_TARGET_AVX512 void MarkBlocksAvx512(const char* data, size_t size, size_t first, size_t last, BlockBits* bits) {
-  const __m512i cr = _mm512_set1_epi8(kCr), lf = _mm512_set1_epi8(kLf), endOfFile = _mm512_set1_epi8(kEndOfFile),
+  const __m512i cr = _mm512_set1_epi8(kCr), lf = _mm512_set1_epi8(kLf), endOfFile = _mm512_set1_epi8(kEndOfFileByte),
                 blank = _mm512_set1_epi8(kBlank), backspace = _mm512_set1_epi8(kBackspace);
   const size_t whole = std::min(last, std::max(first, size / 64));
   for (size_t block = first; block < last; ++block) {
@@ -212,7 +212,7 @@ PassFindings PassToMark(LineScanKernel kernel, const char* data, size_t from, si
     return found;
   }
   found.stop = from + counts.stop;
-  found.event = range.bytes()[counts.stop] == kEndOfFile ? PassFindings::kEndOfFile : PassFindings::kMark;
+  found.event = range.bytes()[counts.stop] == kEndOfFileByte ? PassFindings::kEndOfFile : PassFindings::kMark;
   if (found.event == PassFindings::kMark) {
     const size_t end = NextBit<&BlockBits::lineEnds>(range.bits(), counts.stop + 1);
     if (end < range.size()) found.lineEnd = from + end;

@@ -23,7 +23,7 @@ inline constexpr char kCr = '\r';
 inline constexpr char kLf = '\n';
 inline constexpr char kBackspace = '\b';
 inline constexpr char kBlank = ' ';
-inline constexpr char kEndOfFile = 0x1A;
+inline constexpr char kEndOfFileByte = 0x1A;
 
 // The bits of one 64-byte block, bit i for the byte at block start + i.
 struct BlockBits {

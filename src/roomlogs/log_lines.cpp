@@ -150,7 +150,7 @@ bool LogLineReader::FindLineAtBufferEnd(std::string_view& line) {
     if (end < size_) {
       const bool empty = end == pos_ && lineSoFar_ == 0;
       line = HandOut(end);
-      if (data_[end] == kEndOfFile) {
+      if (data_[end] == kEndOfFileByte) {
         End();
         return !empty;
       }
@@ -220,7 +220,7 @@ bool LogLineReader::FindMarkedLineAtBufferEnd(std::string_view& line, Passed& pa
       }
       PassLines(counts, passed);
       if (counts.stop < limit) {
-        if (data_[counts.stop] == kEndOfFile) return passLastLine(counts.stop);
+        if (data_[counts.stop] == kEndOfFileByte) return passLastLine(counts.stop);
         SyncCursor();
         return NextLine(line);  // the marked line
       }

@@ -34,10 +34,10 @@ constexpr int kFxyz = 1;
 constexpr auto kWaitPerLog = std::chrono::milliseconds(100);
 constexpr int kExtraLogs = 30;
 
-// Counts the paintings of a widget.
+// Counts the paintings of a widget; goes with it.
 class PaintCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
   int count = 0;
 
  protected:

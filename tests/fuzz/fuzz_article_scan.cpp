@@ -1,6 +1,7 @@
 // The article scan of a room log, on a file written from the input: the
 // counts and byte sums agree with each other and with the file's lines, and
-// every read-buffer size and every vector kernel gives the same analysis.
+// every read-buffer size, every vector kernel and every bound on the lines
+// held whole gives the same analysis.
 
 #include <optional>
 #include <string>
@@ -99,9 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (LineScanKernel kernel :
        {LineScanKernel::Portable, LineScanKernel::Sse2, LineScanKernel::Avx2, LineScanKernel::Avx512}) {
     if (!log_lines_detail::KernelAvailable(kernel)) continue;
-    for (size_t bufferSize : {size_t{1}, size_t{2}, size_t{7}, size_t{64}, kWholeInput})
+    for (size_t bufferSize : {size_t{1}, size_t{2}, size_t{7}, size_t{64}, kWholeInput}) {
       Check(Same(Scan(path, {.bufferSize = bufferSize, .kernel = kernel}), first),
             "every buffer size and kernel gives the same analysis");
+      // Lines longer than the smallest bound pass through the buffer in pieces.
+      Check(Same(Scan(path, {.bufferSize = bufferSize, .kernel = kernel, .longestHeldLine = 0}), first),
+            "a line passed through in pieces gives the same analysis as one held whole");
+    }
   }
   return 0;
 }

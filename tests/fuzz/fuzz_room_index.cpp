@@ -1,7 +1,8 @@
 // A forum's room index MES.LOG and archive list ARLIST.DAT, both written from
 // the input, read for a forum with rooms 1, 7 and 12 and two archives: every
 // name given to a room is the tail of one index line or the title of one
-// archive line, and the reports' lookups read the same files the same way.
+// archive line, and the reports' lookups, one log at a time or all of a
+// forum's logs in one pass, read the same files the same way.
 
 #include <set>
 #include <string>
@@ -46,8 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteScratchFile("FORUM/ARLIST.DAT", bytes);
 
   const std::vector<std::string> lines = SplitTextLines(bytes);
-  Check(ReadForumListFile(LocalFileSystem(), forum, "MES.LOG") == lines, "MES.LOG is read as its lines");
-  Check(ReadForumListFile(LocalFileSystem(), forum, "ARLIST.DAT") == lines, "ARLIST.DAT is read as its lines");
+  for (const char* file : {"MES.LOG", "ARLIST.DAT"}) {
+    std::vector<std::string> read;
+    ForEachForumListLine(LocalFileSystem(), forum, file, [&read](std::string_view line) {
+      read.emplace_back(line);
+      return true;
+    });
+    Check(read == lines, "MES.LOG and ARLIST.DAT are read line by line as their lines");
+  }
 
   std::set<std::string> names = {""};  // what may name a room
   for (std::string_view line : IndexLinesOf(lines)) {
@@ -73,6 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(names.count(row.RoomName) == 1, "a room is named by an index line or an archive line");
     Check(names.count(FindIndexRoomName(lines, row.FileName)) == 1, "the reports name a room from an index line");
     Check(names.count(FindArlistTitle(lines, row.FileName)) == 1, "the reports name an archive from its line");
+  }
+
+  // The reports read each file once for all its logs, and name them as one at a time would.
+  const std::vector<std::string> files(std::begin(kLogs), std::end(kLogs));
+  const std::vector<std::string> indexNames = FindIndexRoomNames(LocalFileSystem(), forum, files);
+  const std::vector<std::string> titles = FindArlistTitles(LocalFileSystem(), forum, files);
+  Check(indexNames.size() == files.size() && titles.size() == files.size(), "a name for every log");
+  for (size_t i = 0; i < files.size(); ++i) {
+    Check(indexNames[i] == FindIndexRoomName(lines, files[i]), "one pass over MES.LOG names each room alike");
+    Check(titles[i] == FindArlistTitle(lines, files[i]), "one pass over ARLIST.DAT names each archive alike");
   }
   return 0;
 }
