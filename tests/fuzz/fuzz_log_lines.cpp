@@ -27,7 +27,7 @@ bool HasMark(std::string_view line) { return line.find(" \b") != std::string_vie
 
 // The line handed out is the model's line, or for a line longer than the
 // reader holds whole, a stand-in of the same length.
-void CheckLine(const LogLineReader& reader, std::string_view line, const std::string& expected, const char* what) {
+void CheckLine(const LogLineReader& reader, std::string_view line, std::string_view expected, const char* what) {
   if (reader.IsWhole(line))
     Check(line == expected, what);
   else
