@@ -42,10 +42,13 @@ class ProfileText {
  public:
   explicit ProfileText(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
+  // A value's text ends at a zero byte, as the text the platform's profile
+  // functions hand out does.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const {
     auto at = FindKey(section, key);
     if (!at) return std::nullopt;
-    return Unquoted(Trimmed(ValueOf(lines_[*at])));
+    const std::string_view value = ValueOf(lines_[*at]);
+    return Unquoted(Trimmed(value.substr(0, value.find('\0'))));
   }
 
   void Set(std::string_view section, std::string_view key, std::string_view value) {

@@ -160,6 +160,16 @@ TEST(Settings, BytesAfterAZeroByteAreKept) {
   EXPECT_EQ(ReadSettings(dir / "Tessik.INI").top, 3);
 }
 
+// A zero byte ends a value, so a value read, written and read again is the same.
+TEST(Settings, AZeroByteEndsAValue) {
+  TempDir dir;
+  WriteBytes(dir / "Tessik.INI", std::string("[LOGFOLDER]\r\nPERSONAL=C:\\L \0\0tail\"\r\n", 36));
+  const AppSettings read = ReadSettings(dir / "Tessik.INI");
+  EXPECT_EQ(read.personal, "C:\\L");
+  WriteSettings(dir / "Tessik.INI", read);
+  EXPECT_EQ(ReadSettings(dir / "Tessik.INI").personal, "C:\\L");
+}
+
 TEST(Settings, LivesBesideTheExecutableOrInTheConfigurationFolder) {
   TempDir dir;
   EXPECT_EQ(SettingsFilePath(dir.path()), dir / "Tessik.INI");
