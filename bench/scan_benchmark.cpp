@@ -217,11 +217,12 @@ void BM_WcLines(benchmark::State& state) {
 // The whole command and `wc -l`, run in turn, pair by pair: the speed of the
 // command as a share of the speed of `wc -l` is the median of the pairs'
 // ratios, which holds when the machine's speed drifts during the run. The
-// command's output is compared, byte for byte, with the portable scan's.
+// command's output is compared, byte for byte, with the portable scan's. The
+// command keeps no analysis between runs (--no-cache): each run reads the log.
 void BM_DetailCommandVsWc(benchmark::State& state) {
   const BenchLog& log = LogOf(static_cast<int>(state.range(0)));
   const std::vector<std::string> detail = {
-      Beside("tessik-cli"), "--log-folder", log.logFolder, "detail", kForum, kLogName};
+      Beside("tessik-cli"), "--no-cache", "--log-folder", log.logFolder, "detail", kForum, kLogName};
   const std::vector<std::string> wc = {"wc", "-l", log.path};
   const std::string expected = ExpectedDetailOutput(log);
   std::vector<double> detailSeconds, wcSeconds, speeds;

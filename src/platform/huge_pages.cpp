@@ -12,9 +12,16 @@ namespace {
 constexpr size_t kHugePageBytes = size_t{1} << 21;
 }
 
+// A block smaller than one huge page comes from the allocator as it is: a
+// page of its own would cost more to map, clear and unmap than it saves.
 HugePageBuffer::HugePageBuffer(size_t bytes) {
+  if (bytes < kHugePageBytes) {
+    data_ = std::malloc(bytes > 0 ? bytes : 1);
+    if (!data_) throw std::bad_alloc();
+    return;
+  }
   const size_t whole = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-  data_ = std::aligned_alloc(kHugePageBytes, whole > 0 ? whole : kHugePageBytes);
+  data_ = std::aligned_alloc(kHugePageBytes, whole);
   if (!data_) throw std::bad_alloc();
   AdviseHugePages(data_, whole);
 }

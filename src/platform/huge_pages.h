@@ -8,8 +8,8 @@
 
 namespace tessik {
 
-// A block of working memory on 2 MiB pages (where the system has them),
-// whatever its size, freed with the object. Its bytes are not set.
+// A block of working memory on 2 MiB pages (where the system has them) when
+// it is that large, freed with the object. Its bytes are not set.
 class HugePageBuffer {
  public:
   explicit HugePageBuffer(size_t bytes);

@@ -66,9 +66,17 @@ void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
 
 // Orders the records by number and, among equal numbers, by date; equal ones
 // keep the order in which they were found, so of exact duplicates the first
-// one found comes first. Numbers have at most five digits: they are counted
-// into place, from a copy of the records.
+// one found comes first. Numbers have at most five digits: the records of a
+// long log are counted into place, from a copy of them; a short log's few
+// are sorted as they are, which costs less than a hundred thousand counters.
 void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
+  constexpr size_t kCountedFrom = size_t{1} << 14;
+  if (records.size() < kCountedFrom) {
+    std::stable_sort(records.begin(), records.end(), [](const ArticleRecord& x, const ArticleRecord& y) {
+      return x.Number != y.Number ? x.Number < y.Number : x.Date < y.Date;
+    });
+    return;
+  }
   constexpr size_t kNumbers = 100000;  // five digits at the most
   std::vector<size_t> next(kNumbers + 1, 0);
   for (const ArticleRecord& record : records) ++next[record.Number + 1];
@@ -134,29 +142,31 @@ class ArticleScanner {
   int64_t BodyStartSize() const { return bodyStartSize_; }
 
   // The end line of the open article; sizeSoFar counts every line before it.
+  // A log is irregular as soon as an article's number is not above the one
+  // before it; until then the sizes are summed as they come.
   void CompleteArticle(int64_t sizeSoFar) {
     if (a_.Articles.size() == a_.Articles.capacity()) Reserve(2 * a_.Articles.capacity());
-    a_.Articles.push_back(ArticleRecord{number_, date_, sizeSoFar + kEndLineBytes});
+    const int64_t size = sizeSoFar + kEndLineBytes;
+    if (!a_.Articles.empty() && number_ <= a_.Articles.back().Number) a_.Irregular = true;
+    sizeSum_ += size;
+    a_.Articles.push_back(ArticleRecord{number_, date_, size});
   }
 
-  // Irregularity, order, duplicates and the sum of the sizes.
+  // Order, duplicates and the sum of the sizes.
   void Finish(int64_t lineCount) {
     a_.LineCount = lineCount;
     PublishDateRange();
-    std::vector<ArticleRecord>& records = a_.Articles;
-    for (size_t i = 0; i + 1 < records.size() && !a_.Irregular; ++i)
-      if (records[i].Number >= records[i + 1].Number) a_.Irregular = true;
-
     // Records in strictly rising order are sorted and have no duplicates.
-    if (a_.Irregular) {
-      SortByNumberThenDate(records);
-      records.erase(std::unique(records.begin(), records.end(),
-                                [](const ArticleRecord& x, const ArticleRecord& y) {
-                                  return x.Number == y.Number && x.Date == y.Date;
-                                }),
-                    records.end());
-    }
+    a_.ArticleBytes = sizeSum_;
+    if (!a_.Irregular) return;
 
+    std::vector<ArticleRecord>& records = a_.Articles;
+    SortByNumberThenDate(records);
+    records.erase(std::unique(records.begin(), records.end(),
+                              [](const ArticleRecord& x, const ArticleRecord& y) {
+                                return x.Number == y.Number && x.Date == y.Date;
+                              }),
+                  records.end());
     a_.ArticleBytes = 0;
     for (const ArticleRecord& record : records) a_.ArticleBytes += record.Size;
   }
@@ -214,6 +224,7 @@ class ArticleScanner {
   bool headerSeen_ = false;  // an article header line was the last line
   bool roomHeaderSeen_ = false;
   int32_t number_ = 0;
+  int64_t sizeSum_ = 0;  // of the complete articles
   ArticleTime date_;
   // Date lines name minutes, and so do both start values.
   ArticleTime earliest_{kEarliestDateStart};
