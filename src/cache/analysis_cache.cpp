@@ -121,6 +121,7 @@ AnalysisCache::AnalysisCache(AnalysisCacheOptions options) : options_(std::move(
 AnalysisCache::~AnalysisCache() { Close(); }
 
 void AnalysisCache::Close() {
+  EndReading();
   sqlite3_finalize(find_);
   find_ = nullptr;
   sqlite3_close_v2(db_);
@@ -230,9 +231,22 @@ void AnalysisCache::Fail(int code) {
   if (problem == Problem::kDamaged) rebuild_ = true;
 }
 
+// The lookups of a collection share one read transaction, which takes the
+// database's locks once, not at every log.
+void AnalysisCache::BeginReading() {
+  if (!reading_) reading_ = Execute(db_, "BEGIN") == SQLITE_OK;
+}
+
+void AnalysisCache::EndReading() {
+  if (!reading_) return;
+  Execute(db_, "COMMIT");
+  reading_ = false;
+}
+
 std::optional<LogSummary> AnalysisCache::Find(const FileIdentity& log, bool patioHeaderCounts) {
   std::lock_guard lock(mutex_);
   if (!inUse_) return std::nullopt;
+  BeginReading();
   sqlite3_reset(find_);
   sqlite3_bind_int64(find_, 1, AsColumn(log.device));
   sqlite3_bind_int64(find_, 2, AsColumn(log.inode));
@@ -276,6 +290,7 @@ void AnalysisCache::Keep(const FileIdentity& log, bool patioHeaderCounts, const 
 
 void AnalysisCache::Save() {
   std::lock_guard lock(mutex_);
+  EndReading();
   if (rebuild_) {
     rebuild_ = false;
     inUse_ = Rebuild() && Prepare();

@@ -74,6 +74,8 @@ class AnalysisCache {
   void Note(Problem problem, const std::string& detail = {});
   Problem ProblemOf(int code) const;
   void Fail(int code);
+  void BeginReading();
+  void EndReading();
   bool WriteKept();
 
   AnalysisCacheOptions options_;
@@ -81,6 +83,7 @@ class AnalysisCache {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* find_ = nullptr;
   bool inUse_ = false;
+  bool reading_ = false;  // a read transaction is open
   bool rebuild_ = false;  // found damaged while running: made anew at Save()
   bool rebuilt_ = false;  // made anew once already
   Problem problem_ = Problem::kNone;

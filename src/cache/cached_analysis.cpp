@@ -26,27 +26,37 @@ void KeepIfUnchanged(const FileSystem& fs, AnalysisCache* cache, const std::stri
   if (after && after->identity == log.identity) cache->Keep(log.identity, PatioHeaderCounts(place), log.summary);
 }
 
-}  // namespace
-
-SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
-                           const std::stop_token& stop) {
+SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEntry* before,
+                        const std::string& nativePath, LogPlace place, const std::stop_token& stop) {
   SummarisedLog log;
   const int64_t startedAt = NowNanoseconds();
-  if (cache != nullptr) {
-    if (auto before = fs.Stat(nativePath); before && before->isFile) {
-      log.identity = before->identity;
-      if (auto found = cache->Find(log.identity, PatioHeaderCounts(place))) {
-        log.summary = std::move(*found);
-        log.keepable = true;  // kept already; again only with its room header added
-        return log;
-      }
-      log.keepable = startedAt - log.identity.modifiedNs >= kSettledNanoseconds;
+  if (before != nullptr && before->isFile) {
+    log.identity = before->identity;
+    if (auto found = cache->Find(log.identity, PatioHeaderCounts(place))) {
+      log.summary = std::move(*found);
+      log.keepable = true;  // kept already; again only with its room header added
+      return log;
     }
+    log.keepable = startedAt - log.identity.modifiedNs >= kSettledNanoseconds;
   }
   ScanArticles(nativePath, log.summary.scan, {}, stop);
   log.summary.scan.Articles = {};
   KeepIfUnchanged(fs, cache, nativePath, place, log);
   return log;
+}
+
+}  // namespace
+
+SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
+                           const std::stop_token& stop) {
+  if (cache == nullptr) return Summarise(fs, cache, nullptr, nativePath, place, stop);
+  const std::optional<DirEntry> before = fs.Stat(nativePath);
+  return Summarise(fs, cache, before ? &*before : nullptr, nativePath, place, stop);
+}
+
+SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const DirEntry& entry,
+                           const std::string& nativePath, LogPlace place, const std::stop_token& stop) {
+  return Summarise(fs, cache, cache != nullptr ? &entry : nullptr, nativePath, place, stop);
 }
 
 const std::string& RoomHeaderOf(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,

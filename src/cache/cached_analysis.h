@@ -25,6 +25,10 @@ struct SummarisedLog {
 // the log folder (without a cache: the scan). Throws what ScanArticles throws.
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                            const std::stop_token& stop);
+// The same for a log whose entry was just listed or looked up: the log is
+// looked for in the cache in the state that entry gives.
+SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const DirEntry& entry,
+                           const std::string& nativePath, LogPlace place, const std::stop_token& stop);
 
 // The log's room header, read (as FindRoomHeader reads it) when the summary
 // does not hold it yet; the summary then holds it, and is kept again.

@@ -45,11 +45,16 @@ bool MatchesPattern(std::string_view cp932Name, std::string_view pattern) {
 
 int FileSystem::ListingError(const std::string&) const { return 0; }
 
-std::vector<DirEntry> FileSystem::List(const std::string& folder, std::string_view pattern) const {
+std::vector<DirEntry> FileSystem::ListFolderWhere(const std::string& folder,
+                                                  const std::function<bool(std::string_view name)>& wanted) const {
   std::vector<DirEntry> matching;
   for (auto& entry : ListFolder(folder))
-    if (MatchesPattern(entry.name, pattern)) matching.push_back(std::move(entry));
+    if (wanted(entry.name)) matching.push_back(std::move(entry));
   return matching;
+}
+
+std::vector<DirEntry> FileSystem::List(const std::string& folder, std::string_view pattern) const {
+  return ListFolderWhere(folder, [pattern](std::string_view name) { return MatchesPattern(name, pattern); });
 }
 
 std::vector<DirEntry> FileSystem::ListFiles(const std::string& folder, std::string_view pattern) const {
@@ -72,7 +77,7 @@ bool FileSystem::HasFile(const std::string& folder, std::string_view pattern) co
 
 std::string FileSystem::FindEntry(const std::string& folder, std::string_view name) const {
   std::string found;
-  for (const auto& entry : ListFolder(folder)) {
+  for (const auto& entry : ListFolderWhere(folder, [name](std::string_view n) { return EqualsNoCase(n, name); })) {
     if (entry.name == name) return JoinPath(folder, entry.diskName);
     if (found.empty() && EqualsNoCase(entry.name, name)) found = JoinPath(folder, entry.diskName);
   }

@@ -6,6 +6,7 @@
 // order of the folder on disk.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ class FileSystem {
   // Every entry of the folder but "." and "..", in name order; empty when the
   // folder cannot be listed.
   virtual std::vector<DirEntry> ListFolder(const std::string& folder) const = 0;
+  // The entries of ListFolder whose names (CP932) `wanted` takes, in name
+  // order. A file system that can tell a name before it looks the entry up
+  // looks up only those.
+  virtual std::vector<DirEntry> ListFolderWhere(const std::string& folder,
+                                                const std::function<bool(std::string_view name)>& wanted) const;
   // 0 when the folder can be listed, else the system's reason why not (an
   // errno value: ENOENT for a folder that is not there). A file system that
   // cannot tell says 0.

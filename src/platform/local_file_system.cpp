@@ -1,4 +1,5 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -17,32 +18,49 @@ constexpr int64_t kUnknownClusterSize = 32768;
 
 int64_t Nanoseconds(const struct timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; }
 
-DirEntry EntryFromStat(std::string_view diskName, const struct stat& st) {
-  DirEntry entry;
-  entry.diskName = std::string(diskName);
-  entry.name = DiskNameToCp932(diskName);
+void FillFromStat(DirEntry& entry, const struct stat& st) {
   entry.isFolder = S_ISDIR(st.st_mode);
   entry.isFile = S_ISREG(st.st_mode);
-  entry.hidden = !diskName.empty() && diskName.front() == '.';
+  entry.hidden = !entry.diskName.empty() && entry.diskName.front() == '.';
   entry.size = st.st_size;
   entry.modified = FileTimeFromUnix(st.st_mtim.tv_sec);
   entry.identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), st.st_size,
                     Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+DirEntry EntryFromStat(std::string_view diskName, const struct stat& st) {
+  DirEntry entry;
+  entry.diskName = std::string(diskName);
+  entry.name = DiskNameToCp932(diskName);
+  FillFromStat(entry, st);
   return entry;
 }
 
 class LinuxFileSystem final : public FileSystem {
  public:
   std::vector<DirEntry> ListFolder(const std::string& folder) const override {
+    return ListFolderWhere(folder, [](std::string_view) { return true; });
+  }
+
+  // Each entry is looked up (links followed) only when its name is wanted: a
+  // forum folder of a thousand logs is listed for its room index alone.
+  std::vector<DirEntry> ListFolderWhere(const std::string& folder,
+                                        const std::function<bool(std::string_view name)>& wanted) const override {
     std::vector<DirEntry> entries;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
     if (!dir) return entries;
+    const int folderFd = dirfd(dir.get());
     while (dirent* d = readdir(dir.get())) {
-      std::string_view name = d->d_name;
-      if (name == "." || name == "..") continue;
+      std::string_view diskName = d->d_name;
+      if (diskName == "." || diskName == "..") continue;
+      DirEntry entry;
+      entry.name = DiskNameToCp932(diskName);
+      if (!wanted(entry.name)) continue;
       struct stat st {};
-      if (stat(JoinPath(folder, name).c_str(), &st) != 0) continue;  // a dangling link
-      entries.push_back(EntryFromStat(name, st));
+      if (fstatat(folderFd, d->d_name, &st, 0) != 0) continue;  // a dangling link
+      entry.diskName = std::string(diskName);
+      FillFromStat(entry, st);
+      entries.push_back(std::move(entry));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
       int byName = CompareNoCase(a.name, b.name);

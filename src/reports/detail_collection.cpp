@@ -54,7 +54,7 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
     row.StampForm = UpdateStampForm::kDashesToTheMinute;
     row.FileSize = entry->size;
     row.ClusterSize = ClusterSizeOf(fs, room.Path);
-    const LogAnalysis scan = SummariseLog(fs, cache.get(), room.Path, place, stop).summary.scan;
+    const LogAnalysis scan = SummariseLog(fs, cache.get(), *entry, room.Path, place, stop).summary.scan;
     row.RetainedBytes = RetainedBytes(scan);
     row.Irregular = scan.Irregular;
     row.Forum = currentForum;
@@ -99,7 +99,7 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
     const ForumStep& step = steps[i];
     if (step.kind != ForumStep::kLog || !PassesDirectoryTests(*step.log, conditions)) return std::nullopt;
     const std::string path = JoinPath(step.forum->folder, step.log->diskName);
-    SummarisedLog log = SummariseLog(fs, cache.get(), path, step.forum->place, stop);
+    SummarisedLog log = SummariseLog(fs, cache.get(), *step.log, path, step.forum->place, stop);
     const int64_t retained = RetainedBytes(log.summary.scan);
     if (conditions.gainEnabled && step.log->size - retained < conditions.minGainBytes) return std::nullopt;
     return PassingLog{retained, log.summary.scan.Irregular,
