@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_lines.h"
+#include "support/same_analysis.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 #include "text/format.h"
@@ -273,24 +274,6 @@ std::string RandomPieces(std::mt19937& random, size_t targetBytes) {
   return log;
 }
 
-void ExpectSameAnalysis(const LogAnalysis& a, const LogAnalysis& expected, int round) {
-  EXPECT_EQ(a.LineCount, expected.LineCount) << round;
-  EXPECT_EQ(a.ArticleCount, expected.ArticleCount) << round;
-  EXPECT_EQ(a.LowestNumber, expected.LowestNumber) << round;
-  EXPECT_EQ(a.HighestNumber, expected.HighestNumber) << round;
-  EXPECT_EQ(a.EarliestDate, expected.EarliestDate) << round;
-  EXPECT_EQ(a.LatestDate, expected.LatestDate) << round;
-  EXPECT_EQ(a.FirstHeaderBytes, expected.FirstHeaderBytes) << round;
-  EXPECT_EQ(a.ArticleBytes, expected.ArticleBytes) << round;
-  EXPECT_EQ(a.Irregular, expected.Irregular) << round;
-  ASSERT_EQ(a.Articles.size(), expected.Articles.size()) << round;
-  for (size_t i = 0; i < a.Articles.size(); ++i) {
-    EXPECT_EQ(a.Articles[i].Number, expected.Articles[i].Number) << round << " " << i;
-    EXPECT_EQ(a.Articles[i].Date, expected.Articles[i].Date) << round << " " << i;
-    EXPECT_EQ(a.Articles[i].Size, expected.Articles[i].Size) << round << " " << i;
-  }
-}
-
 TEST(ArticleScan, AgreesWithTheLineByLineStatement) {
   std::mt19937 random(3);
   testing::TempDir dir;
@@ -299,7 +282,7 @@ TEST(ArticleScan, AgreesWithTheLineByLineStatement) {
     testing::WriteBytes(path, RandomPieces(random, round == 0 ? (5u << 20) / 2 : random() % 20000));
     LogAnalysis a;
     ScanArticles(path, a);
-    ExpectSameAnalysis(a, ReferenceScan(path), round);
+    testing::ExpectSameAnalysis(a, ReferenceScan(path), std::to_string(round));
   }
 }
 
@@ -314,7 +297,7 @@ TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
   ScanArticles(path, a);
   EXPECT_GT(a.Articles.size(), size_t{1} << 14);
   EXPECT_TRUE(a.Irregular);
-  ExpectSameAnalysis(a, ReferenceScan(path), 0);
+  testing::ExpectSameAnalysis(a, ReferenceScan(path), "long log");
 }
 
 TEST(LogAnalysis, AnalysesFileEntryAndVolume) {

@@ -10,6 +10,7 @@
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
 #include "support/log_lines_rule.h"
+#include "support/same_analysis.h"
 #include "support/temp_dir.h"
 
 namespace tessik {
@@ -183,16 +184,7 @@ TEST(LongLines, ScanGivesTheSameAnalysisAtEveryBound) {
       for (size_t bufferSize : {1, 7, 100, 1 << 16}) {
         LogAnalysis a;
         ScanArticles(dir / "MES_01.LOG", a, {.bufferSize = bufferSize, .kernel = kernel, .longestHeldLine = 0});
-        const std::string where = std::to_string(round) + " " + std::to_string(bufferSize);
-        EXPECT_EQ(a.LineCount, expected.LineCount) << where;
-        EXPECT_EQ(a.ArticleCount, expected.ArticleCount) << where;
-        EXPECT_EQ(a.LowestNumber, expected.LowestNumber) << where;
-        EXPECT_EQ(a.HighestNumber, expected.HighestNumber) << where;
-        EXPECT_EQ(a.EarliestDate, expected.EarliestDate) << where;
-        EXPECT_EQ(a.FirstHeaderBytes, expected.FirstHeaderBytes) << where;
-        EXPECT_EQ(a.ArticleBytes, expected.ArticleBytes) << where;
-        EXPECT_EQ(a.Irregular, expected.Irregular) << where;
-        EXPECT_EQ(a.Articles.size(), expected.Articles.size()) << where;
+        testing::ExpectSameAnalysis(a, expected, std::to_string(round) + " " + std::to_string(bufferSize));
       }
     }
   }
