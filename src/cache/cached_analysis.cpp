@@ -30,7 +30,7 @@ SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEnt
                         const std::string& nativePath, LogPlace place, const std::stop_token& stop) {
   SummarisedLog log;
   const int64_t startedAt = NowNanoseconds();
-  if (before != nullptr && before->isFile) {
+  if (cache != nullptr && before != nullptr && before->isFile) {
     log.identity = before->identity;
     if (auto found = cache->Find(log.identity, PatioHeaderCounts(place))) {
       log.summary = std::move(*found);
@@ -49,14 +49,13 @@ SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEnt
 
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                            const std::stop_token& stop) {
-  if (cache == nullptr) return Summarise(fs, cache, nullptr, nativePath, place, stop);
-  const std::optional<DirEntry> before = fs.Stat(nativePath);
+  const std::optional<DirEntry> before = cache != nullptr ? fs.Stat(nativePath) : std::nullopt;
   return Summarise(fs, cache, before ? &*before : nullptr, nativePath, place, stop);
 }
 
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const DirEntry& entry,
                            const std::string& nativePath, LogPlace place, const std::stop_token& stop) {
-  return Summarise(fs, cache, cache != nullptr ? &entry : nullptr, nativePath, place, stop);
+  return Summarise(fs, cache, &entry, nativePath, place, stop);
 }
 
 const std::string& RoomHeaderOf(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath,

@@ -79,7 +79,7 @@ std::string FileSystem::FindEntry(const std::string& folder, std::string_view na
   std::string found;
   for (const auto& entry : ListFolderWhere(folder, [name](std::string_view n) { return EqualsNoCase(n, name); })) {
     if (entry.name == name) return JoinPath(folder, entry.diskName);
-    if (found.empty() && EqualsNoCase(entry.name, name)) found = JoinPath(folder, entry.diskName);
+    if (found.empty()) found = JoinPath(folder, entry.diskName);
   }
   return found;
 }

@@ -157,9 +157,10 @@ class ArticleScanner {
     a_.LineCount = lineCount;
     PublishDateRange();
     // Records in strictly rising order are sorted and have no duplicates.
-    a_.ArticleBytes = sizeSum_;
-    if (!a_.Irregular) return;
-
+    if (!a_.Irregular) {
+      a_.ArticleBytes = sizeSum_;
+      return;
+    }
     std::vector<ArticleRecord>& records = a_.Articles;
     SortByNumberThenDate(records);
     records.erase(std::unique(records.begin(), records.end(),
