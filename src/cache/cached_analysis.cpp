@@ -27,7 +27,8 @@ void KeepIfUnchanged(const FileSystem& fs, AnalysisCache* cache, const std::stri
 }
 
 SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEntry* before,
-                        const std::string& nativePath, LogPlace place, const std::stop_token& stop) {
+                        const std::string& nativePath, LogPlace place, const std::stop_token& stop,
+                        unsigned threads = 1) {
   SummarisedLog log;
   const int64_t startedAt = NowNanoseconds();
   if (cache != nullptr && before != nullptr && before->isFile) {
@@ -39,7 +40,9 @@ SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEnt
     }
     log.keepable = startedAt - log.identity.modifiedNs >= kSettledNanoseconds;
   }
-  ScanArticles(nativePath, log.summary.scan, {}, stop);
+  ScanOptions options;
+  options.threads = threads;
+  ScanArticles(nativePath, log.summary.scan, options, stop);
   log.summary.scan.Articles = {};
   KeepIfUnchanged(fs, cache, nativePath, place, log);
   return log;
@@ -48,9 +51,9 @@ SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEnt
 }  // namespace
 
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
-                           const std::stop_token& stop) {
+                           const std::stop_token& stop, unsigned threads) {
   const std::optional<DirEntry> before = cache != nullptr ? fs.Stat(nativePath) : std::nullopt;
-  return Summarise(fs, cache, before ? &*before : nullptr, nativePath, place, stop);
+  return Summarise(fs, cache, before ? &*before : nullptr, nativePath, place, stop, threads);
 }
 
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const DirEntry& entry,

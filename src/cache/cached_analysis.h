@@ -22,9 +22,10 @@ struct SummarisedLog {
 };
 
 // The scan's figures of the log at nativePath, which lies at `place` below
-// the log folder (without a cache: the scan). Throws what ScanArticles throws.
+// the log folder (without a cache: the scan), a large log read by up to
+// `threads` threads. Throws what ScanArticles throws.
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
-                           const std::stop_token& stop);
+                           const std::stop_token& stop, unsigned threads = 1);
 // The same for a log whose entry was just listed or looked up: the log is
 // looked for in the cache in the state that entry gives.
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const DirEntry& entry,

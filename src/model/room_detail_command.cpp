@@ -30,7 +30,7 @@ RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input,
   auto entry = fs.Stat(input.path);
   if (!entry) ThrowFileError(ENOENT, input.path);
   CollectionCache cache(run);
-  LogAnalysis analysis = SummariseLog(fs, cache.get(), input.path, input.place, run.stop).summary.scan;
+  LogAnalysis analysis = SummariseLog(fs, cache.get(), input.path, input.place, run.stop, run.jobs).summary.scan;
   analysis.FilePath = input.path;
   analysis.FileSize = entry->size;
   analysis.TimeStamp = entry->modified;

@@ -24,6 +24,7 @@ ReadOnlyFile::ReadOnlyFile(const std::string& path) : fd_(-1), path_(path) {
     fd_ = -1;
     ThrowFileError(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, path);
   }
+  size_ = st.st_size;
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 #ifdef POSIX_FADV_SEQUENTIAL
   posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -40,6 +41,10 @@ size_t ReadOnlyFile::Read(char* buffer, size_t count) {
     if (n >= 0) return static_cast<size_t>(n);
     if (errno != EINTR) ThrowFileError(errno, path_);
   }
+}
+
+void ReadOnlyFile::Seek(int64_t offset) {
+  if (::lseek(fd_, offset, SEEK_SET) < 0) ThrowFileError(errno, path_);
 }
 
 std::string ReadOnlyFile::ReadAt(int64_t offset, size_t count) {

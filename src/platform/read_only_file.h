@@ -20,10 +20,15 @@ class ReadOnlyFile {
   size_t Read(char* buffer, size_t count);
   // Up to `count` bytes from `offset`; fewer at the end of the file.
   std::string ReadAt(int64_t offset, size_t count);
+  // The next Read starts at `offset`. Throws Error.
+  void Seek(int64_t offset);
+  // The size the file had when it was opened.
+  int64_t size() const { return size_; }
   const std::string& path() const { return path_; }
 
  private:
   int fd_;
+  int64_t size_ = 0;
   std::string path_;
 };
 

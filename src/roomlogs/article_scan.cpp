@@ -4,15 +4,20 @@
 // count by their number and length, which the reader tells while passing over
 // them to the article's end line.
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/cancellation.h"
 #include "platform/errors.h"
 #include "platform/huge_pages.h"
+#include "platform/read_only_file.h"
+#include "roomlogs/article_boundary.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
@@ -69,12 +74,14 @@ void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
 // one found comes first. Numbers have at most five digits: the records of a
 // long log are counted into place, from a copy of them; a short log's few
 // are sorted as they are, which costs less than a hundred thousand counters.
+bool ByNumberThenDate(const ArticleRecord& x, const ArticleRecord& y) {
+  return x.Number != y.Number ? x.Number < y.Number : x.Date < y.Date;
+}
+
 void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
   constexpr size_t kCountedFrom = size_t{1} << 14;
   if (records.size() < kCountedFrom) {
-    std::stable_sort(records.begin(), records.end(), [](const ArticleRecord& x, const ArticleRecord& y) {
-      return x.Number != y.Number ? x.Number < y.Number : x.Date < y.Date;
-    });
+    std::stable_sort(records.begin(), records.end(), ByNumberThenDate);
     return;
   }
   constexpr size_t kNumbers = 100000;  // five digits at the most
@@ -96,21 +103,34 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
   }
 }
 
+// The scan's figures as they stand before the first line.
+void StartAfresh(LogAnalysis& a) {
+  a.LineCount = 0;
+  a.ArticleCount = 0;
+  a.LowestNumber = kLowestNumberStart;
+  a.HighestNumber = 0;
+  a.EarliestDate = kEarliestDateStart;
+  a.LatestDate = kLatestDateStart;
+  a.FirstHeaderBytes = 0;
+  a.Articles.clear();
+  a.ArticleBytes = 0;
+  a.Irregular = false;
+}
+
 // The scan's state machine for every line outside an article body.
 class ArticleScanner {
  public:
-  ArticleScanner(const std::string& path, LogAnalysis& analysis) : path_(path), a_(analysis) {
-    a_.LineCount = 0;
-    a_.ArticleCount = 0;
-    a_.LowestNumber = kLowestNumberStart;
-    a_.HighestNumber = 0;
-    a_.EarliestDate = kEarliestDateStart;
-    a_.LatestDate = kLatestDateStart;
-    a_.FirstHeaderBytes = 0;
-    a_.Articles.clear();
-    a_.ArticleBytes = 0;
-    a_.Irregular = false;
-    ReserveRecords();
+  // The scanner of a log, or of a part of it, its analysis started afresh.
+  ArticleScanner(const std::string& path, LogAnalysis& analysis) : path_(path), a_(analysis) { StartAfresh(a_); }
+
+  // Room for as many records as `bytes` of the log can hold (an article
+  // takes 66 bytes at the least), up to a bound; only what is filled takes
+  // memory.
+  void ReserveRecords(int64_t bytes) {
+    constexpr int64_t kSmallestArticle = 40 + 1 + 21 + 1 + 2 + 1;
+    constexpr int64_t kMostReserved = int64_t{1} << 22;
+    const int64_t count = std::clamp<int64_t>(bytes / kSmallestArticle + 1, 64, kMostReserved);
+    Reserve(static_cast<size_t>(count));
   }
 
   // A line read outside an article body, the lineNumber-th of the file, and
@@ -141,6 +161,52 @@ class ArticleScanner {
 
   int64_t BodyStartSize() const { return bodyStartSize_; }
 
+  // No article header waits for its date line.
+  bool BetweenArticles() const { return !headerSeen_; }
+
+  // The records by number and date, when they are not in rising order already.
+  void SortRecords() {
+    if (a_.Irregular) SortByNumberThenDate(a_.Articles);
+  }
+
+  // Takes in what the scanner of the part of the log right after this one
+  // found, as if this one had gone on through that part. The records of both
+  // are sorted (SortRecords), and so are the ones joined: merged, those of
+  // this part first among equals, as a sort of them all in the order they
+  // were found would leave them.
+  void Append(ArticleScanner& next) {
+    const LogAnalysis& b = next.a_;
+    a_.ArticleCount += b.ArticleCount;
+    a_.LowestNumber = std::min(a_.LowestNumber, b.LowestNumber);
+    a_.HighestNumber = std::max(a_.HighestNumber, b.HighestNumber);
+    earliest_ = std::min(earliest_, next.earliest_);
+    latest_ = std::max(latest_, next.latest_);
+    if (!roomHeaderSeen_ && next.roomHeaderSeen_) {
+      roomHeaderSeen_ = true;
+      a_.FirstHeaderBytes = b.FirstHeaderBytes;
+    }
+    sizeSum_ += next.sizeSum_;
+    std::vector<ArticleRecord>& records = a_.Articles;
+    const bool inOrder = records.empty() || b.Articles.empty() || records.back().Number < b.Articles.front().Number;
+    if (inOrder && !a_.Irregular && !b.Irregular) {
+      if (records.capacity() < records.size() + b.Articles.size()) Reserve(records.size() + b.Articles.size());
+      records.insert(records.end(), b.Articles.begin(), b.Articles.end());
+      return;
+    }
+    a_.Irregular = true;
+    // Merged from the back into the room after this part's records, which
+    // holds as many as the next part's bytes could: no new memory to fill.
+    size_t i = records.size(), j = b.Articles.size();
+    if (records.capacity() < i + j) Reserve(i + j);
+    records.resize(i + j);
+    for (size_t k = i + j; j > 0;) {
+      if (i > 0 && ByNumberThenDate(b.Articles[j - 1], records[i - 1]))
+        records[--k] = records[--i];
+      else
+        records[--k] = b.Articles[--j];  // the later part's record goes after an equal one
+    }
+  }
+
   // The end line of the open article; sizeSoFar counts every line before it.
   // A log is irregular as soon as an article's number is not above the one
   // before it; until then the sizes are summed as they come.
@@ -152,8 +218,9 @@ class ArticleScanner {
     a_.Articles.push_back(ArticleRecord{number_, date_, size});
   }
 
-  // Order, duplicates and the sum of the sizes.
-  void Finish(int64_t lineCount) {
+  // Order, duplicates and the sum of the sizes; the records may be sorted
+  // already (SortRecords, Append).
+  void Finish(int64_t lineCount, bool sorted = false) {
     a_.LineCount = lineCount;
     PublishDateRange();
     // Records in strictly rising order are sorted and have no duplicates.
@@ -162,7 +229,7 @@ class ArticleScanner {
       return;
     }
     std::vector<ArticleRecord>& records = a_.Articles;
-    SortByNumberThenDate(records);
+    if (!sorted) SortByNumberThenDate(records);
     records.erase(std::unique(records.begin(), records.end(),
                               [](const ArticleRecord& x, const ArticleRecord& y) {
                                 return x.Number == y.Number && x.Date == y.Date;
@@ -173,18 +240,6 @@ class ArticleScanner {
   }
 
  private:
-  // Room for as many records as the file can hold (an article takes 66 bytes
-  // at the least), up to a bound; only what is filled takes memory.
-  void ReserveRecords() {
-    constexpr int64_t kSmallestArticle = 40 + 1 + 21 + 1 + 2 + 1;
-    constexpr int64_t kMostReserved = int64_t{1} << 22;
-    struct stat st {};
-    int64_t count = 64;
-    if (::stat(path_.c_str(), &st) == 0 && st.st_size > 0)
-      count = std::min(std::max(count, st.st_size / kSmallestArticle + 1), kMostReserved);
-    Reserve(static_cast<size_t>(count));
-  }
-
   void Reserve(size_t count) {
     a_.Articles.reserve(count);
     AdviseHugePages(a_.Articles.data(), a_.Articles.capacity() * sizeof(ArticleRecord));
@@ -234,9 +289,14 @@ class ArticleScanner {
   int64_t bodyStartSize_ = 0;
 };
 
-// Every line of the log through the scanner, body lines passed over in bulk;
-// the number of lines read.
-inline int64_t ScanLines(LogLineReader& reader, ArticleScanner& scanner) {
+// How the lines of a log, or of a part of it, ended.
+struct LinesRead {
+  int64_t count = 0;
+  bool inBody = false;  // inside an article's body
+};
+
+// Every line of the log through the scanner, body lines passed over in bulk.
+inline LinesRead ScanLines(LogLineReader& reader, ArticleScanner& scanner) {
   int64_t lineCount = 0;
   std::string_view line;
   while (reader.NextLine(line)) {
@@ -247,21 +307,21 @@ inline int64_t ScanLines(LogLineReader& reader, ArticleScanner& scanner) {
     LogLineReader::Passed body;
     const bool complete = reader.NextMarkedLine(line, body);
     lineCount += body.lines;
-    if (!complete) break;  // still open at the end of the file: dropped
+    if (!complete) return {lineCount, true};  // still open at the end of the file: dropped
     ++lineCount;
     scanner.CompleteArticle(scanner.BodyStartSize() + body.length + kLineEndBytes * body.lines);
   }
-  return lineCount;
+  return {lineCount, false};
 }
 
-int64_t ScanLinesPlain(LogLineReader& reader, ArticleScanner& scanner) { return ScanLines(reader, scanner); }
+LinesRead ScanLinesPlain(LogLineReader& reader, ArticleScanner& scanner) { return ScanLines(reader, scanner); }
 
 #if defined(__x86_64__) || defined(__i386__)
 // The same loop where the processor counts and finds bits in one instruction
 // each (every processor with AVX2 does): the reader's passes over the block
 // bits are inlined into it.
-__attribute__((target("popcnt,bmi,bmi2"), flatten)) int64_t ScanLinesWithBitInstructions(LogLineReader& reader,
-                                                                                         ArticleScanner& scanner) {
+__attribute__((target("popcnt,bmi,bmi2"), flatten)) LinesRead ScanLinesWithBitInstructions(LogLineReader& reader,
+                                                                                           ArticleScanner& scanner) {
   return ScanLines(reader, scanner);
 }
 #endif
@@ -272,20 +332,127 @@ bool HasBitInstructions(log_lines_detail::LineScanKernel kernel) {
          log_lines_detail::KernelAvailable(kernel);
 }
 
+LinesRead ScanAllLines(LogLineReader& reader, ArticleScanner& scanner, const ScanOptions& options) {
+#if defined(__x86_64__) || defined(__i386__)
+  if (HasBitInstructions(options.kernel.value_or(log_lines_detail::BestKernel())))
+    return ScanLinesWithBitInstructions(reader, scanner);
+#endif
+  return ScanLinesPlain(reader, scanner);
+}
+
+void ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+               const std::stop_token& stop) {
+  ArticleScanner scanner(nativePath, analysis);
+  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
+  scanner.ReserveRecords(reader.FileSize());
+  scanner.Finish(ScanAllLines(reader, scanner, options).count);
+}
+
+// Where the parts of a log start: at 0, and after the first article boundary
+// past each equal share of the file. A share without a boundary near its
+// start stays with the part before it.
+std::vector<int64_t> PartStarts(ReadOnlyFile& file, unsigned parts) {
+  constexpr size_t kSearched = size_t{1} << 18;
+  const int64_t size = file.size();
+  std::vector<int64_t> starts = {0};
+  for (unsigned k = 1; k < parts; ++k) {
+    const int64_t share = size / parts * k;
+    const size_t boundary = FindArticleBoundary(file.ReadAt(share, kSearched));
+    if (boundary == std::string_view::npos) continue;
+    const int64_t start = share + static_cast<int64_t>(boundary);
+    if (start > starts.back() && start < size) starts.push_back(start);
+  }
+  return starts;
+}
+
+// One part of a log, scanned on its own thread from a line start.
+struct LogPart {
+  int64_t start = 0;
+  int64_t end = INT64_MAX;
+  LogAnalysis analysis;
+  std::optional<ArticleScanner> scanner;
+  LinesRead lines;
+  bool endOfFileByte = false;  // a 0x1A ended the log inside the part
+  std::exception_ptr error;
+
+  void Scan(const std::string& nativePath, LogAnalysis& into, const ScanOptions& options, const std::stop_token& stop) {
+    scanner.emplace(nativePath, into);
+    LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, end, stop);
+    if (start > 0) reader.StartAt(start);
+    scanner->ReserveRecords(std::min(end, reader.FileSize()) - start);
+    lines = ScanAllLines(reader, *scanner, options);
+    endOfFileByte = reader.EndedAtEndOfFileByte();
+    scanner->SortRecords();
+  }
+};
+
+// The log scanned in parts side by side, their results joined in the log's
+// order. False, with `analysis` to be made anew, when the parts cannot be
+// joined (a part's end was no article boundary after all) or a later part
+// failed: the scan of the whole log then finds what a single scan does, and
+// the same error at the same line. Throws what the first part throws, and
+// Cancelled once `stop` is requested.
+bool ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+                 const std::stop_token& stop, const std::vector<int64_t>& starts) {
+  std::vector<std::unique_ptr<LogPart>> parts;
+  for (size_t k = 0; k < starts.size(); ++k) {
+    parts.push_back(std::make_unique<LogPart>());
+    parts[k]->start = starts[k];
+    if (k + 1 < starts.size()) parts[k]->end = starts[k + 1];
+  }
+
+  std::stop_source partsStop;
+  std::stop_callback forwardStop(stop, [&partsStop] { partsStop.request_stop(); });
+  {
+    std::vector<std::jthread> threads;
+    struct Join {  // the other parts end before this scope does, however it ends
+      std::stop_source& stop;
+      std::vector<std::jthread>& threads;
+      ~Join() {
+        if (std::uncaught_exceptions() > 0) stop.request_stop();
+        threads.clear();
+      }
+    } join{partsStop, threads};
+    for (size_t k = 1; k < parts.size(); ++k)
+      threads.emplace_back([&, k] {
+        LogPart& part = *parts[k];
+        try {
+          part.Scan(nativePath, part.analysis, options, partsStop.get_token());
+        } catch (...) {
+          part.error = std::current_exception();
+        }
+      });
+    parts[0]->Scan(nativePath, analysis, options, partsStop.get_token());
+  }
+  ThrowIfStopped(stop);
+
+  ArticleScanner& whole = *parts[0]->scanner;
+  int64_t lineCount = parts[0]->lines.count;
+  for (size_t k = 1; k < parts.size(); ++k) {
+    const LogPart& before = *parts[k - 1];
+    if (before.endOfFileByte) break;
+    if (before.lines.inBody || !before.scanner->BetweenArticles() || parts[k]->error) return false;
+    whole.Append(*parts[k]->scanner);
+    lineCount += parts[k]->lines.count;
+  }
+  whole.Finish(lineCount, true);
+  return true;
+}
+
 }  // namespace
 
 void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
                   const std::stop_token& stop) {
-  ArticleScanner scanner(nativePath, analysis);
-  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
-  int64_t lineCount = 0;
-#if defined(__x86_64__) || defined(__i386__)
-  if (HasBitInstructions(options.kernel.value_or(log_lines_detail::BestKernel())))
-    lineCount = ScanLinesWithBitInstructions(reader, scanner);
-  else
-#endif
-    lineCount = ScanLinesPlain(reader, scanner);
-  scanner.Finish(lineCount);
+  StartAfresh(analysis);
+  if (options.threads > 1 && options.smallestPart > 0) {
+    ReadOnlyFile file(nativePath);
+    const auto parts = static_cast<unsigned>(std::min<int64_t>(options.threads, file.size() / options.smallestPart));
+    if (parts > 1) {
+      const std::vector<int64_t> starts = PartStarts(file, parts);
+      if (starts.size() > 1 && ScanInParts(nativePath, analysis, options, stop, starts)) return;
+    }
+  }
+  ScanWhole(nativePath, analysis, options, stop);
 }
 
 }  // namespace tessik

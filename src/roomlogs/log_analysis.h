@@ -78,10 +78,14 @@ inline int64_t RetainedBytes(const LogAnalysis& analysis) { return analysis.Firs
 // How a scan reads the log: the size of its reads, the vector code that marks
 // line ends (the best this processor runs when none is named) and the longest
 // line it holds whole. Every choice gives the same analysis; tests try them.
+// A log of at least twice smallestPart bytes may be read by up to `threads`
+// threads, each scanning a part of it, the parts joined in the log's order.
 struct ScanOptions {
   size_t bufferSize = kLogReadBufferSize;
   std::optional<log_lines_detail::LineScanKernel> kernel;
   size_t longestHeldLine = kLongestHeldLogLine;
+  unsigned threads = 1;
+  int64_t smallestPart = int64_t{4} << 20;
 };
 
 // Scans the log at nativePath and sets the scan fields of analysis (the others

@@ -49,6 +49,11 @@ LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::op
 
 LogLineReader::~LogLineReader() = default;
 
+void LogLineReader::StartAt(int64_t offset) {
+  file_.Seek(offset);
+  bufferOffset_ = offset;
+}
+
 // A new buffer of `capacity` bytes, holding the unfinished line of the old one.
 void LogLineReader::Grow(size_t capacity) {
   std::unique_ptr<char[]> storage(new char[capacity + kPadding]());
@@ -151,6 +156,7 @@ bool LogLineReader::FindLineAtBufferEnd(std::string_view& line) {
       const bool empty = end == pos_ && lineSoFar_ == 0;
       line = HandOut(end);
       if (data_[end] == kEndOfFileByte) {
+        endOfFileByte_ = true;
         End();
         return !empty;
       }
@@ -220,7 +226,10 @@ bool LogLineReader::FindMarkedLineAtBufferEnd(std::string_view& line, Passed& pa
       }
       PassLines(counts, passed);
       if (counts.stop < limit) {
-        if (data_[counts.stop] == kEndOfFileByte) return passLastLine(counts.stop);
+        if (data_[counts.stop] == kEndOfFileByte) {
+          endOfFileByte_ = true;
+          return passLastLine(counts.stop);
+        }
         SyncCursor();
         return NextLine(line);  // the marked line
       }

@@ -123,6 +123,14 @@ class LogLineReader {
   // The bytes the buffer holds now: never more than its bound.
   size_t BufferCapacity() const { return capacity_; }
 
+  // Before the first line: the reading starts at `offset`, the start of a
+  // line, as if the file began there. Throws Error.
+  void StartAt(int64_t offset);
+  // The file's size when it was opened.
+  int64_t FileSize() const { return file_.size(); }
+  // True once a 0x1A byte has ended the file.
+  bool EndedAtEndOfFileByte() const { return endOfFileByte_; }
+
  private:
   // The line-end cursor back at pos_.
   void SyncCursor() {
@@ -161,11 +169,12 @@ class LogLineReader {
   // from the blocks after it).
   size_t cursorBlock_ = 0;
   uint64_t cursorEnds_ = 0;
-  size_t heldEnd_ = 0;        // size_, or 0 when no line may be handed out from the buffer as it stands
-  bool eatLf_ = false;        // the buffer ended with a CR: an LF first in the next one is eaten
-  bool atEof_ = false;        // read() has nothing more
-  bool ended_ = false;        // the last line has been handed out (or a 0x1A reached)
-  int64_t bufferOffset_ = 0;  // where data_[0] lies in the file
+  size_t heldEnd_ = 0;          // size_, or 0 when no line may be handed out from the buffer as it stands
+  bool eatLf_ = false;          // the buffer ended with a CR: an LF first in the next one is eaten
+  bool atEof_ = false;          // read() has nothing more
+  bool ended_ = false;          // the last line has been handed out (or a 0x1A reached)
+  bool endOfFileByte_ = false;  // a 0x1A ended the file
+  int64_t bufferOffset_ = 0;    // where data_[0] lies in the file
 
   // A line too long for the buffer: the bytes of it that have passed
   // through (0 for none), what is kept of them, and the last stand-in.

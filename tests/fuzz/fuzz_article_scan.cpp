@@ -1,7 +1,7 @@
 // The article scan of a room log, on a file written from the input: the
 // counts and byte sums agree with each other and with the file's lines, and
-// every read-buffer size, every vector kernel and every bound on the lines
-// held whole gives the same analysis.
+// every read-buffer size, every vector kernel, every bound on the lines held
+// whole and a reading in parts on several threads give the same analysis.
 
 #include <optional>
 #include <string>
@@ -96,6 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Outcome first = Scan(path, {});
   if (!first.error) CheckAnalysis(first.analysis, bytes);
+
+  // Read in parts side by side, joined in the log's order.
+  for (unsigned threads : {2u, 5u}) {
+    ScanOptions parts;
+    parts.threads = threads;
+    parts.smallestPart = 16;
+    Check(Same(Scan(path, parts), first), "a log read in parts gives the analysis of one scan");
+  }
 
   for (LineScanKernel kernel :
        {LineScanKernel::Portable, LineScanKernel::Sse2, LineScanKernel::Avx2, LineScanKernel::Avx512}) {

@@ -286,6 +286,40 @@ TEST(ArticleScan, AgreesWithTheLineByLineStatement) {
   }
 }
 
+// A log read in parts side by side, on several threads, gives the analysis
+// of one scan from its first line, whatever lies at the parts' edges; a bad
+// date in a later part is reported at its line in the whole log.
+TEST(ArticleScan, PartsSideBySideAgreeWithOneScan) {
+  std::mt19937 random(11);
+  testing::TempDir dir;
+  const std::string path = dir / "MES_01.LOG";
+  auto scan = [&](unsigned threads) {
+    ScanOptions options;
+    options.threads = threads;
+    options.smallestPart = 200;
+    LogAnalysis a;
+    std::string error;
+    try {
+      ScanArticles(path, a, options);
+    } catch (const Error& e) {
+      error = e.what();
+    }
+    return std::make_pair(std::move(a), error);
+  };
+  for (int round = 0; round < 60; ++round) {
+    std::string log = RandomPieces(random, 1000 + random() % 40000);
+    if (round % 10 == 9) log += Line(HeaderLine(7)) + Line(DateLine("97/02/30 12:00")) + kEndLine + log;
+    testing::WriteBytes(path, log);
+    const auto [whole, wholeError] = scan(1);
+    for (unsigned threads : {2u, 3u, 16u}) {
+      const auto [parts, partsError] = scan(threads);
+      const std::string where = std::to_string(round) + " in " + std::to_string(threads) + " parts";
+      EXPECT_EQ(partsError, wholeError) << where;
+      if (wholeError.empty()) testing::ExpectSameAnalysis(parts, whole, where);
+    }
+  }
+}
+
 // A long log's records are sorted by counting them into place, a short
 // log's in place: both give the order of the line-by-line statement.
 TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
