@@ -25,6 +25,7 @@
 # Run as root on Debian 12: missing packages are installed first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export LC_NUMERIC=C  # times with a decimal point
 
 which="${TESSIK_BENCH:-all}"
 repeat="${TESSIK_BENCH_REPEAT:-5}"
@@ -58,12 +59,15 @@ command=(build-bench/bin/tessik-cli --host "$host" --now "2001/02/03 04:05:06"
          details-by-conditions --all --min-size-kb 0)
 
 # run NAME OPTIONS...: one run, its output in $out/NAME.txt; prints the
-# seconds it took and its peak memory in KiB.
+# seconds it took (to the microsecond: a cached run takes hundredths) and its
+# peak memory in KiB.
 run() {
   local name="$1"
   shift
-  /usr/bin/time -f "%e %M" -o "$out/$name.time" "${command[@]}" "$@" -o "$out/$name.txt"
-  cat "$out/$name.time"
+  local start=$EPOCHREALTIME
+  /usr/bin/time -f "%M" -o "$out/$name.time" "${command[@]}" "$@" -o "$out/$name.txt"
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" -v m="$(cat "$out/$name.time")" 'BEGIN { printf "%.4f %s\n", e - s, m }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -99,7 +103,7 @@ echo "  --jobs 2 --no-cache: ${two[*]}"
 echo "  --jobs 2, cached:    ${cached[*]}"
 awk -v a="$m_one" -v b="$m_two" 'BEGIN { printf "two jobs against one (medians): %.2fx (goal: at least 1.8x)\n", a / b }'
 awk -v a="$m_uncached" -v b="$m_cached" \
-    'BEGIN { printf "cached against uncached, two jobs (medians): %.1fx (goal: at least 20x)\n", a / (b > 0 ? b : 0.005) }'
+    'BEGIN { printf "cached against uncached, two jobs (medians): %.1fx (goal: at least 20x)\n", a / b }'
 awk -v k="$m_memory" 'BEGIN { printf "peak memory with two jobs, no cache: %.1f MiB (goal: below 100 MiB)\n", k / 1024 }'
 if [ "$different" = 0 ]; then
   echo "outputs: all $(ls "$out"/*.txt | wc -l) identical byte for byte"

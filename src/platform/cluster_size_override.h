@@ -15,6 +15,10 @@ class ClusterSizeOverride final : public FileSystem {
                                         const std::function<bool(std::string_view name)>& wanted) const override {
     return base_.ListFolderWhere(folder, wanted);
   }
+  bool HasFileWhere(const std::string& folder,
+                    const std::function<bool(std::string_view name)>& wanted) const override {
+    return base_.HasFileWhere(folder, wanted);
+  }
   int ListingError(const std::string& folder) const override { return base_.ListingError(folder); }
   std::optional<DirEntry> Stat(const std::string& path) const override { return base_.Stat(path); }
   int64_t ClusterSize(const std::string&) const override { return clusterSize_; }

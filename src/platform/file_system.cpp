@@ -71,8 +71,15 @@ std::vector<DirEntry> FileSystem::ListFolders(const std::string& folder, std::st
   return folders;
 }
 
+bool FileSystem::HasFileWhere(const std::string& folder,
+                              const std::function<bool(std::string_view name)>& wanted) const {
+  for (const auto& entry : ListFolderWhere(folder, wanted))
+    if (entry.isFile && !entry.hidden) return true;
+  return false;
+}
+
 bool FileSystem::HasFile(const std::string& folder, std::string_view pattern) const {
-  return !ListFiles(folder, pattern).empty();
+  return HasFileWhere(folder, [pattern](std::string_view name) { return MatchesPattern(name, pattern); });
 }
 
 std::string FileSystem::FindEntry(const std::string& folder, std::string_view name) const {

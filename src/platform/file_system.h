@@ -51,6 +51,10 @@ class FileSystem {
   // looks up only those.
   virtual std::vector<DirEntry> ListFolderWhere(const std::string& folder,
                                                 const std::function<bool(std::string_view name)>& wanted) const;
+  // Whether the folder holds an ordinary file, not hidden, whose name `wanted`
+  // takes. A file system that can tell a name before it looks the entry up
+  // stops at the first such file.
+  virtual bool HasFileWhere(const std::string& folder, const std::function<bool(std::string_view name)>& wanted) const;
   // 0 when the folder can be listed, else the system's reason why not (an
   // errno value: ENOENT for a folder that is not there). A file system that
   // cannot tell says 0.

@@ -36,6 +36,28 @@ DirEntry EntryFromStat(std::string_view diskName, const struct stat& st) {
   return entry;
 }
 
+// Calls onEntry(DirEntry&&) with each entry of the folder whose name is
+// wanted, in the folder's own order, until it returns false.
+template <typename OnEntry>
+void ForEachEntryWhere(const std::string& folder, const std::function<bool(std::string_view name)>& wanted,
+                       OnEntry&& onEntry) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+  if (!dir) return;
+  const int folderFd = dirfd(dir.get());
+  while (dirent* d = readdir(dir.get())) {
+    std::string_view diskName = d->d_name;
+    if (diskName == "." || diskName == "..") continue;
+    DirEntry entry;
+    entry.name = DiskNameToCp932(diskName);
+    if (!wanted(entry.name)) continue;
+    struct stat st {};
+    if (fstatat(folderFd, d->d_name, &st, 0) != 0) continue;  // a dangling link
+    entry.diskName = std::string(diskName);
+    FillFromStat(entry, st);
+    if (!onEntry(std::move(entry))) return;
+  }
+}
+
 class LinuxFileSystem final : public FileSystem {
  public:
   std::vector<DirEntry> ListFolder(const std::string& folder) const override {
@@ -47,26 +69,25 @@ class LinuxFileSystem final : public FileSystem {
   std::vector<DirEntry> ListFolderWhere(const std::string& folder,
                                         const std::function<bool(std::string_view name)>& wanted) const override {
     std::vector<DirEntry> entries;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
-    if (!dir) return entries;
-    const int folderFd = dirfd(dir.get());
-    while (dirent* d = readdir(dir.get())) {
-      std::string_view diskName = d->d_name;
-      if (diskName == "." || diskName == "..") continue;
-      DirEntry entry;
-      entry.name = DiskNameToCp932(diskName);
-      if (!wanted(entry.name)) continue;
-      struct stat st {};
-      if (fstatat(folderFd, d->d_name, &st, 0) != 0) continue;  // a dangling link
-      entry.diskName = std::string(diskName);
-      FillFromStat(entry, st);
+    ForEachEntryWhere(folder, wanted, [&entries](DirEntry&& entry) {
       entries.push_back(std::move(entry));
-    }
+      return true;
+    });
     std::stable_sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
       int byName = CompareNoCase(a.name, b.name);
       return byName != 0 ? byName < 0 : a.diskName < b.diskName;
     });
     return entries;
+  }
+
+  bool HasFileWhere(const std::string& folder,
+                    const std::function<bool(std::string_view name)>& wanted) const override {
+    bool found = false;
+    ForEachEntryWhere(folder, wanted, [&found](DirEntry&& entry) {
+      found = entry.isFile && !entry.hidden;
+      return !found;
+    });
+    return found;
   }
 
   // The folder read to its end, as a listing reads it: a folder may open and

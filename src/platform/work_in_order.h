@@ -23,11 +23,13 @@ namespace tessik {
 unsigned DefaultJobs();
 
 // For each index i from 0 to count - 1, in order, on the calling thread:
-// before(i), then take(i, work(i)). work(i, stop) runs on one of `jobs`
-// threads (on the calling thread when jobs is 1), ahead of its turn. Throws
-// Cancelled once `stop` is requested (an item whose turn has come after that
-// is not taken); rethrows what work(i) threw when its turn comes, and what
-// before or take throw; the threads have ended when it returns or throws.
+// before(i), then take(i, work(i)). work(i, stop) runs ahead of its turn on
+// one of `jobs` threads: jobs - 1 helpers and the calling thread, which works
+// on the items no thread has taken yet while the one whose turn it is is not
+// done (all on the calling thread when jobs is 1). Throws Cancelled once
+// `stop` is requested (an item whose turn has come after that is not taken);
+// rethrows what work(i) threw when its turn comes, and what before or take
+// throw; the threads have ended when it returns or throws.
 template <typename Result>
 void WorkInOrder(size_t count, unsigned jobs, const std::stop_token& stop,
                  const std::function<Result(size_t, const std::stop_token&)>& work,
@@ -54,32 +56,30 @@ void WorkInOrder(size_t count, unsigned jobs, const std::stop_token& stop,
   // thread leaves early (an error, a cancel).
   std::stop_source threadsStop;
   std::stop_callback forwardStop(stop, [&threadsStop] { threadsStop.request_stop(); });
+  const std::stop_token token = threadsStop.get_token();
 
-  auto worker = [&] {
-    const std::stop_token token = threadsStop.get_token();
-    for (;;) {
-      size_t i;
-      {
-        std::lock_guard lock(mutex);
-        if (token.stop_requested() || next >= count) return;
-        i = next++;
-      }
-      Slot finished;
-      try {
-        finished.result.emplace(work(i, token));
-      } catch (...) {
-        finished.error = std::current_exception();
-      }
-      {
-        std::lock_guard lock(mutex);
-        turns[i].result = std::move(finished.result);
-        turns[i].error = finished.error;
-        turns[i].done = true;
-      }
-      turnDone.notify_all();
+  // Works on item i and puts what came of it in its place.
+  auto workOn = [&](size_t i) {
+    Slot finished;
+    try {
+      finished.result.emplace(work(i, token));
+    } catch (...) {
+      finished.error = std::current_exception();
     }
+    finished.done = true;
+    {
+      std::lock_guard lock(mutex);
+      turns[i] = std::move(finished);
+    }
+    turnDone.notify_all();
   };
-  std::vector<std::jthread> threads;
+  // The next item no thread has taken, or count when none is left.
+  auto takeNext = [&] {
+    std::lock_guard lock(mutex);
+    return token.stop_requested() || next >= count ? count : next++;
+  };
+
+  std::vector<std::jthread> helpers;
   // Stopped and joined before the turns and the lock go, however this ends.
   struct Join {
     std::stop_source& stop;
@@ -88,18 +88,30 @@ void WorkInOrder(size_t count, unsigned jobs, const std::stop_token& stop,
       stop.request_stop();
       threads.clear();
     }
-  } join{threadsStop, threads};
-  for (unsigned t = 0; t < jobs && t < count; ++t) threads.emplace_back(worker);
+  } join{threadsStop, helpers};
+  for (unsigned t = 1; t < jobs && t < count; ++t)
+    helpers.emplace_back([&] {
+      for (size_t i; (i = takeNext()) < count;) workOn(i);
+    });
 
   for (size_t i = 0; i < count; ++i) {
     before(i);
     ThrowIfStopped(stop);
     Slot slot;
-    {
+    for (;;) {
       std::unique_lock lock(mutex);
+      if (turns[i].done) {
+        slot = std::move(turns[i]);
+        turns[i] = Slot();
+        break;
+      }
+      if (next < count && !token.stop_requested()) {
+        const size_t ahead = next++;
+        lock.unlock();
+        workOn(ahead);
+        continue;
+      }
       if (!turnDone.wait(lock, stop, [&] { return turns[i].done; })) throw Cancelled();
-      slot = std::move(turns[i]);
-      turns[i] = Slot();
     }
     if (slot.error) std::rethrow_exception(slot.error);
     take(i, std::move(*slot.result));
