@@ -58,40 +58,57 @@ export XDG_CACHE_HOME="$PWD/$out/cache"
 command=(build-bench/bin/tessik-cli --host "$host" --now "2001/02/03 04:05:06"
          details-by-conditions --all --min-size-kb 0)
 
-# run NAME OPTIONS...: one run, its output in $out/NAME.txt; prints the
-# seconds it took (to the microsecond: a cached run takes hundredths) and its
-# peak memory in KiB.
+# timed NAME STDOUT OPTIONS...: one run, its standard output in STDOUT;
+# prints the seconds it took (to the microsecond: a cached run takes
+# hundredths) and its peak memory in KiB.
+timed() {
+  local name="$1" stdout="$2"
+  shift 2
+  local start=$EPOCHREALTIME
+  /usr/bin/time -f "%M" -o "$out/$name.time" "${command[@]}" "$@" >"$stdout"
+  local end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" -v m="$(cat "$out/$name.time")" 'BEGIN { printf "%.4f %s\n", e - s, m }'
+}
+# run NAME OPTIONS...: the report to standard output (UTF-8, for the
+# terminal), kept in $out/NAME.out.
 run() {
   local name="$1"
   shift
-  local start=$EPOCHREALTIME
-  /usr/bin/time -f "%M" -o "$out/$name.time" "${command[@]}" "$@" -o "$out/$name.txt"
-  local end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" -v m="$(cat "$out/$name.time")" 'BEGIN { printf "%.4f %s\n", e - s, m }'
+  timed "$name" "$out/$name.out" "$@"
+}
+# run_saved NAME OPTIONS...: the report saved with -o $out/NAME.txt, which
+# replaces a file only once the new one is on the disk (two fsyncs).
+run_saved() {
+  local name="$1"
+  shift
+  timed "$name" /dev/null "$@" -o "$out/$name.txt"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The page cache warm for every run: one untimed read of the whole store.
 "${command[@]}" --no-cache --jobs 2 -o "$out/warm.txt" >/dev/null
+"${command[@]}" --no-cache --jobs 2 >"$out/warm.out"
 
-one=() two=() cached=() uncached=() memory=()
+one=() two=() cached=() saved=() uncached=() memory=()
 run first-cached --jobs 2 >/dev/null  # fills the cache
 for i in $(seq "$repeat"); do
   # Each pair in turns, so that a burst of load on the machine hits both.
   read -r t m < <(run one-$i --jobs 1 --no-cache); one+=("$t")
   read -r t m < <(run two-$i --jobs 2 --no-cache); two+=("$t"); memory+=("$m"); uncached+=("$t")
   read -r t m < <(run cached-$i --jobs 2); cached+=("$t")
+  read -r t m < <(run_saved saved-$i --jobs 2); saved+=("$t")
 done
 
 different=0
-for file in "$out"/*.txt; do
-  cmp -s "$file" "$out/warm.txt" || { echo "DIFFERENT: $file"; different=1; }
+for file in "$out"/*.out "$out"/*.txt; do
+  cmp -s "$file" "$out/warm.${file##*.}" || { echo "DIFFERENT: $file"; different=1; }
 done
 
 m_one=$(printf '%s\n' "${one[@]}" | median)
 m_two=$(printf '%s\n' "${two[@]}" | median)
 m_cached=$(printf '%s\n' "${cached[@]}" | median)
+m_saved=$(printf '%s\n' "${saved[@]}" | median)
 m_uncached=$(printf '%s\n' "${uncached[@]}" | median)
 m_memory=$(printf '%s\n' "${memory[@]}" | sort -n | tail -1)
 
@@ -101,12 +118,16 @@ echo "details-by-conditions --all --min-size-kb 0 on $(find "$store" -name '*.LO
 echo "  --jobs 1 --no-cache: ${one[*]}"
 echo "  --jobs 2 --no-cache: ${two[*]}"
 echo "  --jobs 2, cached:    ${cached[*]}"
+echo "  the same, with -o:   ${saved[*]}"
 awk -v a="$m_one" -v b="$m_two" 'BEGIN { printf "two jobs against one (medians): %.2fx (goal: at least 1.8x)\n", a / b }'
 awk -v a="$m_uncached" -v b="$m_cached" \
     'BEGIN { printf "cached against uncached, two jobs (medians): %.1fx (goal: at least 20x)\n", a / b }'
+awk -v a="$m_uncached" -v b="$m_saved" \
+    'BEGIN { printf "the same, the cached run saving its report with -o (medians): %.1fx\n", a / b }'
 awk -v k="$m_memory" 'BEGIN { printf "peak memory with two jobs, no cache: %.1f MiB (goal: below 100 MiB)\n", k / 1024 }'
 if [ "$different" = 0 ]; then
-  echo "outputs: all $(ls "$out"/*.txt | wc -l) identical byte for byte"
+  echo "outputs: all $(ls "$out"/*.out | wc -l) on standard output and all $(ls "$out"/*.txt | wc -l) saved with -o" \
+       "identical byte for byte"
 else
   echo "outputs: NOT identical"
   exit 1
