@@ -86,30 +86,33 @@ run_saved() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The page cache warm for every run: one untimed read of the whole store.
+# The page cache warm for every run: one untimed read of the whole store,
+# saved as the reference for the runs saved with -o.
 "${command[@]}" --no-cache --jobs 2 -o "$out/warm.txt" >/dev/null
-"${command[@]}" --no-cache --jobs 2 >"$out/warm.out"
 
-one=() two=() cached=() saved=() uncached=() memory=()
-run first-cached --jobs 2 >/dev/null  # fills the cache
+one=() two=() cached=() saved=() memory=()
+# Fills the cache, reading every log: the reference for standard output.
+run first-cached --jobs 2 >/dev/null
 for i in $(seq "$repeat"); do
   # Each pair in turns, so that a burst of load on the machine hits both.
   read -r t m < <(run one-$i --jobs 1 --no-cache); one+=("$t")
-  read -r t m < <(run two-$i --jobs 2 --no-cache); two+=("$t"); memory+=("$m"); uncached+=("$t")
+  read -r t m < <(run two-$i --jobs 2 --no-cache); two+=("$t"); memory+=("$m")
   read -r t m < <(run cached-$i --jobs 2); cached+=("$t")
   read -r t m < <(run_saved saved-$i --jobs 2); saved+=("$t")
 done
 
 different=0
-for file in "$out"/*.out "$out"/*.txt; do
-  cmp -s "$file" "$out/warm.${file##*.}" || { echo "DIFFERENT: $file"; different=1; }
+for file in "$out"/*.out; do
+  cmp -s "$file" "$out/first-cached.out" || { echo "DIFFERENT: $file"; different=1; }
+done
+for file in "$out"/*.txt; do
+  cmp -s "$file" "$out/warm.txt" || { echo "DIFFERENT: $file"; different=1; }
 done
 
 m_one=$(printf '%s\n' "${one[@]}" | median)
 m_two=$(printf '%s\n' "${two[@]}" | median)
 m_cached=$(printf '%s\n' "${cached[@]}" | median)
 m_saved=$(printf '%s\n' "${saved[@]}" | median)
-m_uncached=$(printf '%s\n' "${uncached[@]}" | median)
 m_memory=$(printf '%s\n' "${memory[@]}" | sort -n | tail -1)
 
 echo
@@ -120,9 +123,9 @@ echo "  --jobs 2 --no-cache: ${two[*]}"
 echo "  --jobs 2, cached:    ${cached[*]}"
 echo "  the same, with -o:   ${saved[*]}"
 awk -v a="$m_one" -v b="$m_two" 'BEGIN { printf "two jobs against one (medians): %.2fx (goal: at least 1.8x)\n", a / b }'
-awk -v a="$m_uncached" -v b="$m_cached" \
+awk -v a="$m_two" -v b="$m_cached" \
     'BEGIN { printf "cached against uncached, two jobs (medians): %.1fx (goal: at least 20x)\n", a / b }'
-awk -v a="$m_uncached" -v b="$m_saved" \
+awk -v a="$m_two" -v b="$m_saved" \
     'BEGIN { printf "the same, the cached run saving its report with -o (medians): %.1fx\n", a / b }'
 awk -v k="$m_memory" 'BEGIN { printf "peak memory with two jobs, no cache: %.1f MiB (goal: below 100 MiB)\n", k / 1024 }'
 if [ "$different" = 0 ]; then
