@@ -45,11 +45,14 @@ std::string FromStartMenuShortcut(const Platform& platform) {
   return ProgramFolder(platform.shortcuts.Resolve(shortcut));
 }
 
-// A host folder that names nothing reachable here counts as not found.
+// A host folder that names no folder reachable here counts as not found,
+// whether its text is a Windows path or already one of this machine.
 std::string NativeFolder(const Platform& platform, const std::string& hostFolder) {
   if (hostFolder.empty()) return {};
   std::string native = platform.paths.ToNative(hostFolder);
-  return native.empty() ? native : AsFolder(native);
+  if (native.empty()) return {};
+  auto entry = platform.files.Stat(native);
+  return entry && entry->isFolder ? AsFolder(native) : std::string();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 using testing::FakePlatform;
 using testing::MakeFolder;
+using testing::RecordingPaths;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -134,6 +135,13 @@ TEST_F(FindHostFolderTest, TheFirstStepThatFindsAReachableFolderWins) {
 
   Programs("C:\\Elsewhere");
   EXPECT_EQ(FindHostFolder(fake.Get()), "");
+}
+
+TEST_F(FindHostFolderTest, AFolderTheMapperNamesCountsOnlyWhenItExists) {
+  Automation("C:\\Auto\\TARVELLO\\TARVELLO.EXE");
+  RecordingPaths nowhere;  // maps every path to one below "/mapped/", which does not exist
+  const Platform platform{LocalFileSystem(), fake.registry, fake.shortcuts, nowhere, fake.notifier, fake.clock};
+  EXPECT_EQ(FindHostFolder(platform), "");
 }
 
 TEST_F(FindHostFolderTest, NothingRegisteredFindsNothing) {

@@ -111,8 +111,13 @@ std::string WinePathMapper::ToNative(std::string_view hostPath) const {
     path = FindPart(AsFolder(path), part);
     if (path.empty()) return {};
   }
-  // A drive alone, or a path ending with a separator, names a folder.
-  if (lastPart.empty() || path.size() + 1 == root.size()) return AsFolder(path);
+  // A drive alone, or a path ending with a separator, names a folder; a file
+  // named so is not found, as on Windows.
+  if (path.size() + 1 == root.size()) return AsFolder(path);
+  if (lastPart.empty()) {
+    auto entry = files_.Stat(path);
+    return entry && entry->isFolder ? AsFolder(path) : std::string();
+  }
   return path;
 }
 

@@ -68,6 +68,7 @@ TEST_F(WinePathMapperTest, MapsWindowsPathsIntoThePrefix) {
       {"C:\\Missing\\x", ""},
       {"C:\\PROGRA~3", ""},
       {"C:\\Program Files\\Tarvello\\Tarvello.exe\\more", ""},
+      {"C:\\Program Files\\Tarvello\\Tarvello.exe\\", ""},  // a file named as a folder
       {"E:\\", ""},
       {"Q:\\anything", ""},
       {"Tarvello.exe", ""},
