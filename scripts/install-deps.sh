@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   clang libfuzzer-14-dev libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-svg-dev liblnk-dev libbfio-dev libsqlite3-dev
+  qt6-base-dev qt6-svg-dev libsqlite3-dev
   nlohmann-json3-dev libcsv-dev librsvg2-bin time
   fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
   xvfb xauth openbox xdotool x11-utils

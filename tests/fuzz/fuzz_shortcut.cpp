@@ -8,17 +8,6 @@
 #include "platform/wine/shortcut_file.h"
 #include "text/codec.h"
 
-// liblnk allocates what a damaged file's size fields claim (up to gigabytes)
-// before it reads and finds the file short. In the program that costs only
-// address space, never touched; under the address sanitizer every such block
-// costs its shadow memory, seconds each. Here such an allocation fails, as it
-// may on any machine, and the reader must cope with that. Every block is
-// filled with one byte, not only its first 4 KiB: on a damaged file liblnk may
-// copy out memory it never wrote, which must read the same at every read.
-extern "C" const char* __asan_default_options() {
-  return "allocator_may_return_null=1:max_allocation_size_mb=128:max_malloc_fill_size=1048576";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tessik;
   using namespace tessik::fuzz;

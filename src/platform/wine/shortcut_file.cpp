@@ -2,96 +2,37 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "platform/errors.h"
+#include "platform/read_only_file.h"
 #include "platform/wine/wine_unicode.h"
 #include "text/codec.h"
-
-#include <liblnk.h>
 
 namespace tessik {
 namespace {
 
-// The library's error objects are only freed: a failure means "no target".
-class LnkError {
- public:
-  LnkError() = default;
-  ~LnkError() { Clear(); }
-  LnkError(const LnkError&) = delete;
-  LnkError& operator=(const LnkError&) = delete;
-  liblnk_error_t** Out() {
-    Clear();
-    return &error_;
-  }
+// The header, the target ID list (at most 64 KiB) and the link information of
+// any real shortcut lie well within this; the rest of the file is not needed.
+constexpr size_t kMostBytesRead = size_t{1} << 20;
 
- private:
-  void Clear() {
-    if (error_ != nullptr) liblnk_error_free(&error_);
-  }
-  liblnk_error_t* error_ = nullptr;
-};
+constexpr size_t kHeaderSize = 0x4C;
+constexpr unsigned char kShellLinkClass[16] = {0x01, 0x14, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                               0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
 
-// One shortcut file opened for reading; closed and freed in every case.
-class LnkFile {
- public:
-  LnkFile(const std::string& path, int ansiCodePage) {
-    LnkError error;
-    if (liblnk_file_initialize(&file_, error.Out()) != 1) {
-      file_ = nullptr;
-      return;
-    }
-    liblnk_file_set_ascii_codepage(file_, ansiCodePage, error.Out());
-    open_ = liblnk_file_open(file_, path.c_str(), liblnk_get_access_flags_read(), error.Out()) == 1;
-  }
-  ~LnkFile() {
-    LnkError error;
-    if (open_) liblnk_file_close(file_, error.Out());
-    if (file_ != nullptr) liblnk_file_free(&file_, error.Out());
-  }
-  LnkFile(const LnkFile&) = delete;
-  LnkFile& operator=(const LnkFile&) = delete;
+// Link flags of the header.
+constexpr uint32_t kHasTargetIdList = 0x0001;
+constexpr uint32_t kHasLinkInfo = 0x0002;
+constexpr uint32_t kHasDarwinId = 0x1000;  // installer-advertised
 
-  bool IsOpen() const { return open_; }
+// Link information flags.
+constexpr uint32_t kHasVolumeIdAndLocalBasePath = 0x1;
+constexpr uint32_t kHasCommonNetworkRelativeLink = 0x2;
 
-  uint32_t DataFlags() const {
-    uint32_t flags = 0;
-    LnkError error;
-    return liblnk_file_get_data_flags(file_, &flags, error.Out()) == 1 ? flags : 0;
-  }
-
-  template <typename SizeOf, typename Copy>
-  std::string Utf8String(SizeOf sizeOf, Copy copy) const {
-    size_t size = 0;
-    LnkError error;
-    if (sizeOf(file_, &size, error.Out()) != 1 || size == 0) return {};
-    std::string text(size, '\0');
-    if (copy(file_, reinterpret_cast<uint8_t*>(text.data()), size, error.Out()) != 1) return {};
-    return text.substr(0, text.find('\0'));
-  }
-
-  std::string LocalPath() const {
-    return Utf8String(liblnk_file_get_utf8_local_path_size, liblnk_file_get_utf8_local_path);
-  }
-  std::string NetworkPath() const {
-    return Utf8String(liblnk_file_get_utf8_network_path_size, liblnk_file_get_utf8_network_path);
-  }
-  // The target ID list as it is stored.
-  std::string TargetIdList() const {
-    size_t size = 0;
-    LnkError error;
-    if (liblnk_file_get_link_target_identifier_data_size(file_, &size, error.Out()) != 1 || size == 0) return {};
-    std::string data(size, '\0');
-    if (liblnk_file_copy_link_target_identifier_data(file_, reinterpret_cast<uint8_t*>(data.data()), size,
-                                                     error.Out()) != 1)
-      return {};
-    return data;
-  }
-
- private:
-  liblnk_file_t* file_ = nullptr;
-  bool open_ = false;
-};
+bool Holds(std::string_view data, size_t pos, size_t count) { return pos <= data.size() && count <= data.size() - pos; }
 
 // ANSI bytes in a code page, as UTF-8.
 std::string AnsiToUtf8(std::string_view bytes, int codePage) {
@@ -186,16 +127,119 @@ std::string PathFromIdList(std::string_view data, int codePage) {
   return path;
 }
 
+// A zero-ended text of a link information structure, read from its ANSI or
+// its Unicode offset; nullopt when it does not end within `region`.
+std::optional<std::string> AnsiTextIn(std::string_view region, size_t pos, int codePage) {
+  if (pos >= region.size()) return std::nullopt;
+  size_t end = region.find('\0', pos);
+  if (end == std::string_view::npos) return std::nullopt;
+  return AnsiToUtf8(region.substr(pos, end - pos), codePage);
+}
+
+std::optional<std::string> Utf16TextIn(std::string_view region, size_t pos) {
+  std::u16string text;
+  for (; Holds(region, pos, 2); pos += 2) {
+    char16_t c = Word(region, pos);
+    if (c == 0) return Utf16ToUtf8(text);
+    text += c;
+  }
+  return std::nullopt;
+}
+
+// The text whose offsets lie at ansiField and, in a structure that has them,
+// unicodeField: the Unicode form where one is stored.
+std::optional<std::string> TextIn(std::string_view region, size_t ansiField, std::optional<size_t> unicodeField,
+                                  int codePage) {
+  if (unicodeField && Holds(region, *unicodeField, 4) && Dword(region, *unicodeField) != 0)
+    return Utf16TextIn(region, Dword(region, *unicodeField));
+  if (!Holds(region, ansiField, 4)) return std::nullopt;
+  return AnsiTextIn(region, Dword(region, ansiField), codePage);
+}
+
+// A folder and a path below it, as Windows joins them.
+std::string JoinPath(std::string folder, std::string_view below) {
+  if (!folder.empty() && !below.empty() && folder.back() != '\\') folder += '\\';
+  return folder + std::string(below);
+}
+
+struct LinkInfoPaths {
+  std::string local;    // the local base path with the common path suffix
+  std::string network;  // the share's name with the common path suffix
+};
+
+// The share's name that a common network relative link structure holds.
+std::optional<std::string> NetName(std::string_view info, size_t pos, int codePage) {
+  if (!Holds(info, pos, 0x14)) return std::nullopt;
+  size_t size = Dword(info, pos);
+  if (size < 0x14 || !Holds(info, pos, size)) return std::nullopt;
+  std::string_view link = info.substr(pos, size);
+  bool hasUnicode = Dword(link, 0x08) > 0x14;
+  return TextIn(link, 0x08, hasUnicode ? std::optional<size_t>(0x14) : std::nullopt, codePage);
+}
+
+// The paths a link information structure holds; nullopt when it is damaged.
+std::optional<LinkInfoPaths> ReadLinkInfo(std::string_view info, int codePage) {
+  if (!Holds(info, 0, 0x1C)) return std::nullopt;
+  uint32_t headerSize = Dword(info, 0x04);
+  uint32_t flags = Dword(info, 0x08);
+  if (headerSize < 0x1C || headerSize > info.size()) return std::nullopt;
+  bool hasUnicode = headerSize >= 0x24;
+  LinkInfoPaths paths;
+  if (!(flags & (kHasVolumeIdAndLocalBasePath | kHasCommonNetworkRelativeLink))) return paths;
+  auto suffix = TextIn(info, 0x18, hasUnicode ? std::optional<size_t>(0x20) : std::nullopt, codePage);
+  if (!suffix) return std::nullopt;
+  if (flags & kHasVolumeIdAndLocalBasePath) {
+    auto base = TextIn(info, 0x10, hasUnicode ? std::optional<size_t>(0x1C) : std::nullopt, codePage);
+    if (!base) return std::nullopt;
+    paths.local = JoinPath(*base, *suffix);
+  }
+  if (flags & kHasCommonNetworkRelativeLink) {
+    auto share = NetName(info, Dword(info, 0x14), codePage);
+    if (!share) return std::nullopt;
+    paths.network = JoinPath(*share, *suffix);
+  }
+  return paths;
+}
+
+// The target of a shortcut file's bytes (see ReadShortcutTarget).
+std::string TargetOf(std::string_view lnk, int codePage) {
+  if (!Holds(lnk, 0, kHeaderSize) || Dword(lnk, 0) != kHeaderSize ||
+      lnk.substr(4, 16) != std::string_view(reinterpret_cast<const char*>(kShellLinkClass), 16))
+    return {};
+  uint32_t flags = Dword(lnk, 0x14);
+  if (flags & kHasDarwinId) return {};
+  size_t pos = kHeaderSize;
+  std::string_view idList;
+  if (flags & kHasTargetIdList) {
+    if (!Holds(lnk, pos, 2)) return {};
+    size_t size = Word(lnk, pos);
+    if (!Holds(lnk, pos + 2, size)) return {};
+    idList = lnk.substr(pos + 2, size);
+    pos += 2 + size;
+  }
+  if (flags & kHasLinkInfo) {
+    if (!Holds(lnk, pos, 4)) return {};
+    size_t size = Dword(lnk, pos);
+    if (!Holds(lnk, pos, size)) return {};
+    auto paths = ReadLinkInfo(lnk.substr(pos, size), codePage);
+    if (!paths) return {};
+    if (!paths->local.empty()) return paths->local;
+    if (!paths->network.empty()) return paths->network;
+  }
+  return PathFromIdList(idList, codePage);
+}
+
 }  // namespace
 
 std::string ReadShortcutTarget(const std::string& shortcutPath, int ansiCodePage) {
-  LnkFile file(shortcutPath, ansiCodePage);
-  if (!file.IsOpen()) return {};
-  if (file.DataFlags() & LIBLNK_DATA_FLAG_HAS_DARWIN_IDENTIFIER) return {};
-  std::string target = file.LocalPath();
-  if (target.empty()) target = file.NetworkPath();
-  if (target.empty()) target = PathFromIdList(file.TargetIdList(), ansiCodePage);
-  return target;
+  std::string bytes;
+  try {
+    ReadOnlyFile file(shortcutPath);
+    bytes = file.ReadAt(0, static_cast<size_t>(std::min<int64_t>(file.size(), kMostBytesRead)));
+  } catch (const Error&) {
+    return {};
+  }
+  return TargetOf(bytes, ansiCodePage);
 }
 
 std::string LnkShortcutResolver::Resolve(const std::string& shortcutPath) const {

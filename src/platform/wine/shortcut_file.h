@@ -1,6 +1,6 @@
 #pragma once
-// Shell shortcut files (.lnk), read with liblnk: the start-menu shortcut
-// through which the host is found.
+// Shell shortcut files (.lnk): the start-menu shortcut through which the
+// host is found. Every field is read within the file's bytes.
 
 #include <string>
 

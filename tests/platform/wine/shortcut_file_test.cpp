@@ -158,10 +158,10 @@ std::string ShortcutHeader(uint32_t flags) {
   return header + std::string(10, '\0');
 }
 
-std::string LinkInfo(const std::string& localBasePath) {
+std::string LinkInfo(const std::string& localBasePath, const std::string& commonPathSuffix = "") {
   std::string volume = Le32(0x11) + Le32(3) + Le32(0x1234) + Le32(0x10) + std::string(1, '\0');
   uint32_t base = 0x1C + volume.size(), suffix = base + localBasePath.size() + 1;
-  std::string body = volume + localBasePath + '\0' + '\0';
+  std::string body = volume + localBasePath + '\0' + commonPathSuffix + '\0';
   return Le32(0x1C + body.size()) + Le32(0x1C) + Le32(1) + Le32(0x1C) + Le32(base) + Le32(0) + Le32(suffix) + body;
 }
 
@@ -202,6 +202,62 @@ TEST(ShortcutFile, ReadsJapanesePathsFromTheLinkInfoAndTheIdList) {
                          FileEntry("TARVEL~1.EXE", u"Tarvello 97.exe")}) +
                  Le32(0));
   EXPECT_EQ(resolver.Resolve(dir / "ids.lnk"), Sjis("C:\\日本語のフォルダ\\表ソ\\Tarvello 97.exe"));
+}
+
+TEST(ShortcutFile, JoinsTheLocalBasePathAndTheSuffixByCharacterNotByByte) {
+  TempDir dir;
+  struct Case {
+    const char* base;
+    const char* suffix;
+    const char* target;
+  };
+  // 表 ends with the byte of "\", which is no separator there.
+  for (const Case& c : {Case{"C:\\Program Files\\", "表\\Tarvello.exe", "C:\\Program Files\\表\\Tarvello.exe"},
+                        Case{"C:\\Program Files\\表", "Tarvello.exe", "C:\\Program Files\\表\\Tarvello.exe"},
+                        Case{"C:\\Program Files\\表", "", "C:\\Program Files\\表"}}) {
+    WriteBytes(dir / "info.lnk", ShortcutHeader(0x02) + LinkInfo(Sjis(c.base), Sjis(c.suffix)) + Le32(0));
+    EXPECT_EQ(ReadShortcutTarget(dir / "info.lnk"), c.target) << c.base << " + " << c.suffix;
+  }
+}
+
+TEST(ShortcutFile, APathEndingInALeadByteReadsTheSameEveryTime) {
+  TempDir dir;
+  LnkShortcutResolver resolver;
+  WriteBytes(dir / "info.lnk", ShortcutHeader(0x02) + LinkInfo(Sjis("C:\\表") + "\x81") + "\x5C\x5C\x5C" + Le32(0));
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(ReadShortcutTarget(dir / "info.lnk"), "C:\\表\uFFFD");
+    EXPECT_EQ(resolver.Resolve(dir / "info.lnk"), Sjis("C:\\表") + "?");
+  }
+}
+
+TEST(ShortcutFile, LinkInformationThatClaimsWhatItDoesNotHoldGivesNothing) {
+  TempDir dir;
+  const std::string path = "C:\\Tarvello\\Tarvello.exe";
+  const std::string info = LinkInfo(path);
+  const size_t baseOffset = 0x1C + 0x11;
+  struct Damage {
+    const char* what;
+    std::vector<std::pair<size_t, uint32_t>> fields;  // offset within the link information, value
+  };
+  const Damage damages[] = {
+      {"its size ends inside the local base path", {{0x00, uint32_t(baseOffset + 5)}}},
+      {"its size reaches past the end of the file", {{0x00, uint32_t(info.size() + 64)}}},
+      {"its header is longer than itself", {{0x04, uint32_t(info.size() + 1)}}},
+      {"the local base path lies outside it", {{0x10, uint32_t(info.size())}}},
+      {"the suffix lies outside it", {{0x18, 0xFFFFFFF0}}},
+      {"the network link lies outside it", {{0x08, 0x3}, {0x14, uint32_t(info.size() - 4)}}},
+  };
+  // The bytes after the link information hold a path's end and its zero, as
+  // a file's next section might.
+  const std::string after = "\\more.exe" + std::string(1, '\0') + Le32(0);
+  for (const auto& d : damages) {
+    std::string damaged = info;
+    for (auto [field, value] : d.fields) damaged.replace(field, 4, Le32(value));
+    WriteBytes(dir / "damaged.lnk", ShortcutHeader(0x02) + damaged + after);
+    EXPECT_EQ(ReadShortcutTarget(dir / "damaged.lnk"), "") << d.what;
+  }
+  WriteBytes(dir / "sound.lnk", ShortcutHeader(0x02) + info + after);
+  EXPECT_EQ(ReadShortcutTarget(dir / "sound.lnk"), path);
 }
 
 }  // namespace
