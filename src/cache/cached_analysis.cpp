@@ -42,8 +42,8 @@ SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEnt
   }
   ScanOptions options;
   options.threads = threads;
+  options.keepRecords = false;
   ScanArticles(nativePath, log.summary.scan, options, stop);
-  log.summary.scan.Articles = {};
   KeepIfUnchanged(fs, cache, nativePath, place, log);
   return log;
 }

@@ -18,6 +18,7 @@
 #include "platform/huge_pages.h"
 #include "platform/read_only_file.h"
 #include "roomlogs/article_boundary.h"
+#include "roomlogs/article_order.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
@@ -53,54 +54,6 @@ bool ArticleDateOf(std::string_view line, DateTime& date) {
 
 bool IsAnyRoomHeader(std::string_view line) {
   return IsRoomHeaderLine(line) || IsRoomHeaderLineFullYear(line) || IsPatioHeaderLine(line);
-}
-
-// Equal numbers are few (numbers wrap after 99999) and mostly found in date
-// order already; a long run, which only a damaged log has, gets a real sort.
-void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
-  constexpr ptrdiff_t kShortRun = 32;
-  auto earlier = [](const ArticleRecord& x, const ArticleRecord& y) { return x.Date < y.Date; };
-  if (last - first > kShortRun) return std::stable_sort(first, last, earlier);
-  for (ArticleRecord* p = first + 1; p < last; ++p) {
-    const ArticleRecord record = *p;
-    ArticleRecord* q = p;
-    for (; q > first && earlier(record, q[-1]); --q) *q = q[-1];
-    *q = record;
-  }
-}
-
-// Orders the records by number and, among equal numbers, by date; equal ones
-// keep the order in which they were found, so of exact duplicates the first
-// one found comes first. Numbers have at most five digits: the records of a
-// long log are counted into place, from a copy of them; a short log's few
-// are sorted as they are, which costs less than a hundred thousand counters.
-bool ByNumberThenDate(const ArticleRecord& x, const ArticleRecord& y) {
-  return x.Number != y.Number ? x.Number < y.Number : x.Date < y.Date;
-}
-
-void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
-  constexpr size_t kCountedFrom = size_t{1} << 14;
-  if (records.size() < kCountedFrom) {
-    std::stable_sort(records.begin(), records.end(), ByNumberThenDate);
-    return;
-  }
-  constexpr size_t kNumbers = 100000;  // five digits at the most
-  std::vector<size_t> next(kNumbers + 1, 0);
-  for (const ArticleRecord& record : records) ++next[record.Number + 1];
-  for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
-  {
-    const HugePageBuffer copy(records.size() * sizeof(ArticleRecord));
-    auto* found = static_cast<ArticleRecord*>(copy.data());
-    std::copy(records.begin(), records.end(), found);
-    for (size_t i = 0; i < records.size(); ++i) records[next[found[i].Number]++] = found[i];
-  }
-
-  // next[i] is now where the run of number i ends.
-  size_t runStart = 0;
-  for (size_t runEnd : next) {
-    if (runEnd - runStart > 1) SortRunByDate(records.data() + runStart, records.data() + runEnd);
-    runStart = runEnd;
-  }
 }
 
 // The scan's figures as they stand before the first line.
@@ -164,17 +117,10 @@ class ArticleScanner {
   // No article header waits for its date line.
   bool BetweenArticles() const { return !headerSeen_; }
 
-  // The records by number and date, when they are not in rising order already.
-  void SortRecords() {
-    if (a_.Irregular) SortByNumberThenDate(a_.Articles);
-  }
-
-  // Takes in what the scanner of the part of the log right after this one
-  // found, as if this one had gone on through that part. The records of both
-  // are sorted (SortRecords), and so are the ones joined: merged, those of
-  // this part first among equals, as a sort of them all in the order they
-  // were found would leave them.
-  void Append(ArticleScanner& next) {
+  // Takes in the figures of the scanner of the part of the log right after
+  // this one, as if this one had gone on through that part; the records stay
+  // with each part (FinishParts joins them).
+  void Append(const ArticleScanner& next) {
     const LogAnalysis& b = next.a_;
     a_.ArticleCount += b.ArticleCount;
     a_.LowestNumber = std::min(a_.LowestNumber, b.LowestNumber);
@@ -186,25 +132,8 @@ class ArticleScanner {
       a_.FirstHeaderBytes = b.FirstHeaderBytes;
     }
     sizeSum_ += next.sizeSum_;
-    std::vector<ArticleRecord>& records = a_.Articles;
-    const bool inOrder = records.empty() || b.Articles.empty() || records.back().Number < b.Articles.front().Number;
-    if (inOrder && !a_.Irregular && !b.Irregular) {
-      if (records.capacity() < records.size() + b.Articles.size()) Reserve(records.size() + b.Articles.size());
-      records.insert(records.end(), b.Articles.begin(), b.Articles.end());
-      return;
-    }
-    a_.Irregular = true;
-    // Merged from the back into the room after this part's records, which
-    // holds as many as the next part's bytes could: no new memory to fill.
-    size_t i = records.size(), j = b.Articles.size();
-    if (records.capacity() < i + j) Reserve(i + j);
-    records.resize(i + j);
-    for (size_t k = i + j; j > 0;) {
-      if (i > 0 && ByNumberThenDate(b.Articles[j - 1], records[i - 1]))
-        records[--k] = records[--i];
-      else
-        records[--k] = b.Articles[--j];  // the later part's record goes after an equal one
-    }
+    if (b.Irregular || (lastNumber_ && next.firstNumber_ && *next.firstNumber_ <= *lastNumber_)) a_.Irregular = true;
+    if (next.lastNumber_) lastNumber_ = next.lastNumber_;
   }
 
   // The end line of the open article; sizeSoFar counts every line before it.
@@ -213,14 +142,15 @@ class ArticleScanner {
   void CompleteArticle(int64_t sizeSoFar) {
     if (a_.Articles.size() == a_.Articles.capacity()) Reserve(2 * a_.Articles.capacity());
     const int64_t size = sizeSoFar + kEndLineBytes;
-    if (!a_.Articles.empty() && number_ <= a_.Articles.back().Number) a_.Irregular = true;
+    if (lastNumber_ && number_ <= *lastNumber_) a_.Irregular = true;
+    if (!firstNumber_) firstNumber_ = number_;
+    lastNumber_ = number_;
     sizeSum_ += size;
     a_.Articles.push_back(ArticleRecord{number_, date_, size});
   }
 
-  // Order, duplicates and the sum of the sizes; the records may be sorted
-  // already (SortRecords, Append).
-  void Finish(int64_t lineCount, bool sorted = false) {
+  // Order, duplicates and the sum of the sizes.
+  void Finish(int64_t lineCount) {
     a_.LineCount = lineCount;
     PublishDateRange();
     // Records in strictly rising order are sorted and have no duplicates.
@@ -229,7 +159,7 @@ class ArticleScanner {
       return;
     }
     std::vector<ArticleRecord>& records = a_.Articles;
-    if (!sorted) SortByNumberThenDate(records);
+    SortByNumberThenDate(records);
     records.erase(std::unique(records.begin(), records.end(),
                               [](const ArticleRecord& x, const ArticleRecord& y) {
                                 return x.Number == y.Number && x.Date == y.Date;
@@ -237,6 +167,23 @@ class ArticleScanner {
                   records.end());
     a_.ArticleBytes = 0;
     for (const ArticleRecord& record : records) a_.ArticleBytes += record.Size;
+  }
+
+  // The same for a log read in parts, this scanner's first, each part's
+  // figures appended (Append): `parts` holds every part's records, this
+  // one's first. They end up in this one's records when `keepRecords` says
+  // so.
+  void FinishParts(int64_t lineCount, const std::vector<std::vector<ArticleRecord>*>& parts, bool keepRecords) {
+    a_.LineCount = lineCount;
+    PublishDateRange();
+    if (a_.Irregular) {
+      a_.ArticleBytes = KeptArticleBytes(parts, keepRecords ? &a_.Articles : nullptr);
+    } else {
+      a_.ArticleBytes = sizeSum_;
+      if (keepRecords)
+        for (size_t p = 1; p < parts.size(); ++p)
+          a_.Articles.insert(a_.Articles.end(), parts[p]->begin(), parts[p]->end());
+    }
   }
 
  private:
@@ -280,7 +227,8 @@ class ArticleScanner {
   bool headerSeen_ = false;  // an article header line was the last line
   bool roomHeaderSeen_ = false;
   int32_t number_ = 0;
-  int64_t sizeSum_ = 0;  // of the complete articles
+  std::optional<int32_t> firstNumber_, lastNumber_;  // of the complete articles, as found
+  int64_t sizeSum_ = 0;                              // of the complete articles
   ArticleTime date_;
   // Date lines name minutes, and so do both start values.
   ArticleTime earliest_{kEarliestDateStart};
@@ -382,7 +330,6 @@ struct LogPart {
     scanner->ReserveRecords(std::min(end, reader.FileSize()) - start);
     lines = ScanAllLines(reader, *scanner, options);
     endOfFileByte = reader.EndedAtEndOfFileByte();
-    scanner->SortRecords();
   }
 };
 
@@ -428,14 +375,16 @@ bool ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const Sca
 
   ArticleScanner& whole = *parts[0]->scanner;
   int64_t lineCount = parts[0]->lines.count;
+  std::vector<std::vector<ArticleRecord>*> records = {&analysis.Articles};
   for (size_t k = 1; k < parts.size(); ++k) {
     const LogPart& before = *parts[k - 1];
     if (before.endOfFileByte) break;
     if (before.lines.inBody || !before.scanner->BetweenArticles() || parts[k]->error) return false;
     whole.Append(*parts[k]->scanner);
     lineCount += parts[k]->lines.count;
+    records.push_back(&parts[k]->analysis.Articles);
   }
-  whole.Finish(lineCount, true);
+  whole.FinishParts(lineCount, records, options.keepRecords);
   return true;
 }
 
@@ -444,6 +393,13 @@ bool ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const Sca
 void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
                   const std::stop_token& stop) {
   StartAfresh(analysis);
+  struct DropRecords {  // however the scan ends
+    LogAnalysis& analysis;
+    bool drop;
+    ~DropRecords() {
+      if (drop) analysis.Articles = {};
+    }
+  } dropRecords{analysis, !options.keepRecords};
   if (options.threads > 1 && options.smallestPart > 0) {
     ReadOnlyFile file(nativePath);
     const auto parts = static_cast<unsigned>(std::min<int64_t>(options.threads, file.size() / options.smallestPart));

@@ -86,6 +86,8 @@ struct ScanOptions {
   size_t longestHeldLine = kLongestHeldLogLine;
   unsigned threads = 1;
   int64_t smallestPart = int64_t{4} << 20;
+  // Without the records, Articles is left empty; every figure is the same.
+  bool keepRecords = true;
 };
 
 // Scans the log at nativePath and sets the scan fields of analysis (the others

@@ -1,7 +1,8 @@
 // The article scan of a room log, on a file written from the input: the
 // counts and byte sums agree with each other and with the file's lines, and
 // every read-buffer size, every vector kernel, every bound on the lines held
-// whole and a reading in parts on several threads give the same analysis.
+// whole and a reading in parts on several threads, with or without the
+// records, give the same analysis.
 
 #include <optional>
 #include <string>
@@ -103,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parts.threads = threads;
     parts.smallestPart = 16;
     Check(Same(Scan(path, parts), first), "a log read in parts gives the analysis of one scan");
+    parts.keepRecords = false;
+    Outcome figures = Scan(path, parts);
+    Check(figures.analysis.Articles.empty(), "a scan without the records leaves none");
+    figures.analysis.Articles = first.analysis.Articles;
+    Check(Same(figures, first), "a log read in parts without its records gives the same figures");
   }
 
   for (LineScanKernel kernel :

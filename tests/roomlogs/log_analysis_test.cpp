@@ -249,8 +249,11 @@ std::string RandomPieces(std::mt19937& random, size_t targetBytes) {
   std::string log;
   while (log.size() < targetBytes) {
     const int number = static_cast<int>(random() % 40);
-    const std::string date = Format("%02d/%02d/%02d %02d:%02d", int(random() % 100), int(random() % 12 + 1),
-                                    int(random() % 28 + 1), int(random() % 24), int(random() % 60));
+    // Half the dates from a few, so that exact duplicates of other sizes occur.
+    const std::string date = random() % 2
+                                 ? Format("97/01/0%d 12:00", int(random() % 3 + 1))
+                                 : Format("%02d/%02d/%02d %02d:%02d", int(random() % 100), int(random() % 12 + 1),
+                                          int(random() % 28 + 1), int(random() % 24), int(random() % 60));
     std::string piece;
     switch (random() % 12) {
       case 0: piece = kRoomHeader; break;
@@ -293,10 +296,11 @@ TEST(ArticleScan, PartsSideBySideAgreeWithOneScan) {
   std::mt19937 random(11);
   testing::TempDir dir;
   const std::string path = dir / "MES_01.LOG";
-  auto scan = [&](unsigned threads) {
+  auto scan = [&](unsigned threads, bool keepRecords = true) {
     ScanOptions options;
     options.threads = threads;
     options.smallestPart = 200;
+    options.keepRecords = keepRecords;
     LogAnalysis a;
     std::string error;
     try {
@@ -316,6 +320,13 @@ TEST(ArticleScan, PartsSideBySideAgreeWithOneScan) {
       const std::string where = std::to_string(round) + " in " + std::to_string(threads) + " parts";
       EXPECT_EQ(partsError, wholeError) << where;
       if (wholeError.empty()) testing::ExpectSameAnalysis(parts, whole, where);
+      // Without the records, the same figures.
+      auto [figures, figuresError] = scan(threads, false);
+      EXPECT_EQ(figuresError, wholeError) << where;
+      if (!wholeError.empty()) continue;
+      EXPECT_TRUE(figures.Articles.empty()) << where;
+      figures.Articles = whole.Articles;
+      testing::ExpectSameAnalysis(figures, whole, where + " without the records");
     }
   }
 }
@@ -331,7 +342,23 @@ TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
   ScanArticles(path, a);
   EXPECT_GT(a.Articles.size(), size_t{1} << 14);
   EXPECT_TRUE(a.Irregular);
-  testing::ExpectSameAnalysis(a, ReferenceScan(path), "long log");
+  const LogAnalysis reference = ReferenceScan(path);
+  testing::ExpectSameAnalysis(a, reference, "long log");
+
+  // Read in parts, its records kept or not.
+  for (bool keepRecords : {true, false}) {
+    ScanOptions options;
+    options.threads = 3;
+    options.smallestPart = 1 << 20;
+    options.keepRecords = keepRecords;
+    LogAnalysis parts;
+    ScanArticles(path, parts, options);
+    if (!keepRecords) {
+      EXPECT_TRUE(parts.Articles.empty());
+      parts.Articles = reference.Articles;
+    }
+    testing::ExpectSameAnalysis(parts, reference, keepRecords ? "long log in parts" : "long log in parts, figures");
+  }
 }
 
 TEST(LogAnalysis, AnalysesFileEntryAndVolume) {
