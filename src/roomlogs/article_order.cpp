@@ -40,11 +40,11 @@ bool IsDuplicate(const ArticleRecord* record, const ArticleRecord* runStart) {
   return record > runStart && record->Date == record[-1].Date;
 }
 
-}  // namespace
-
 bool ByNumberThenDate(const ArticleRecord& x, const ArticleRecord& y) {
   return x.Number != y.Number ? x.Number < y.Number : x.Date < y.Date;
 }
+
+}  // namespace
 
 // A long log's records are counted into place, from a copy of them; a short
 // log's few are sorted as they are, which costs less than a hundred thousand

@@ -10,8 +10,6 @@
 
 namespace tessik {
 
-bool ByNumberThenDate(const ArticleRecord& x, const ArticleRecord& y);
-
 // Sorts the records of one reading of a log, found in this order.
 void SortByNumberThenDate(std::vector<ArticleRecord>& records);
 
