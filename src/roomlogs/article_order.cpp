@@ -29,15 +29,12 @@ void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
 }
 
 // work(0) on this thread and work(1) to work(count - 1) each on one of its
-// own, all ended on return. The work must not throw.
+// own, all ended on return. The work must not throw: it only reads and
+// writes memory taken before.
 void OnThreads(size_t count, const std::function<void(size_t)>& work) {
   std::vector<std::jthread> threads;
   for (size_t i = 1; i < count; ++i) threads.emplace_back(work, i);
   work(0);
-}
-
-bool IsDuplicate(const ArticleRecord* record, const ArticleRecord* runStart) {
-  return record > runStart && record->Date == record[-1].Date;
 }
 
 bool ByNumberThenDate(const ArticleRecord& x, const ArticleRecord& y) {
@@ -74,10 +71,10 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
 }
 
 // Each part's records are counted into place by number, each part on its
-// own thread and into its own stretch of one block; then each thread takes a
-// range of numbers, gathers the records of each number from every part, in
-// the parts' order, orders them by date and sums the sizes of the first of
-// equal ones.
+// own thread and into its own stretch of one block, and each number's run
+// there ordered by date; then each thread takes a range of numbers and, for
+// each, merges the parts' runs by date, a part's before a later part's among
+// equal dates, summing the sizes of the first of equal ones.
 int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, std::vector<ArticleRecord>* kept) {
   const size_t partCount = parts.size();
   std::vector<size_t> partStart(partCount + 1, 0);
@@ -87,43 +84,46 @@ int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, 
 
   // runEnd[p][n]: where part p's records of number n end in the block.
   std::vector<std::vector<size_t>> runEnd(partCount, std::vector<size_t>(kNumbers + 1, 0));
+  auto runStart = [&](size_t p, size_t number) { return number > 0 ? runEnd[p][number - 1] : partStart[p]; };
   OnThreads(partCount, [&](size_t p) {
     std::vector<size_t>& next = runEnd[p];
     for (const ArticleRecord& record : *parts[p]) ++next[record.Number + 1];
     next[0] = partStart[p];
     for (size_t n = 1; n <= kNumbers; ++n) next[n] += next[n - 1];
     for (const ArticleRecord& record : *parts[p]) byNumber[next[record.Number]++] = record;
+    for (size_t n = 0; n < kNumbers; ++n)
+      if (next[n] - runStart(p, n) > 1) SortRunByDate(byNumber + runStart(p, n), byNumber + next[n]);
   });
 
-  // The records of one number from every part, in the order found, by date.
-  auto gather = [&](size_t number, std::vector<ArticleRecord>& run) {
-    run.clear();
-    for (size_t p = 0; p < partCount; ++p) {
-      const size_t start = number > 0 ? runEnd[p][number - 1] : partStart[p];
-      run.insert(run.end(), byNumber + start, byNumber + runEnd[p][number]);
+  // Each record a compaction keeps among those of numbers [first, end), in order.
+  auto forEachKept = [&](size_t firstNumber, size_t endNumber, auto&& onKept) {
+    std::vector<size_t> head(partCount);
+    for (size_t number = firstNumber; number < endNumber; ++number) {
+      for (size_t p = 0; p < partCount; ++p) head[p] = runStart(p, number);
+      const ArticleRecord* last = nullptr;
+      for (;;) {
+        size_t earliest = partCount;
+        for (size_t p = 0; p < partCount; ++p)
+          if (head[p] < runEnd[p][number] &&
+              (earliest == partCount || byNumber[head[p]].Date < byNumber[head[earliest]].Date))
+            earliest = p;
+        if (earliest == partCount) break;
+        const ArticleRecord& record = byNumber[head[earliest]++];
+        if (last == nullptr || record.Date != last->Date) onKept(record);
+        last = &record;
+      }
     }
-    if (run.size() > 1) SortRunByDate(run.data(), run.data() + run.size());
   };
   std::vector<int64_t> sums(partCount, 0);
   OnThreads(partCount, [&](size_t t) {
-    std::vector<ArticleRecord> run;
     int64_t sum = 0;
-    for (size_t number = kNumbers * t / partCount; number < kNumbers * (t + 1) / partCount; ++number) {
-      gather(number, run);
-      for (const ArticleRecord* r = run.data(); r < run.data() + run.size(); ++r)
-        if (!IsDuplicate(r, run.data())) sum += r->Size;
-    }
+    forEachKept(kNumbers * t / partCount, kNumbers * (t + 1) / partCount,
+                [&sum](const ArticleRecord& record) { sum += record.Size; });
     sums[t] = sum;
   });
-
   if (kept != nullptr) {
     kept->clear();
-    std::vector<ArticleRecord> run;
-    for (size_t number = 0; number < kNumbers; ++number) {
-      gather(number, run);
-      for (const ArticleRecord* r = run.data(); r < run.data() + run.size(); ++r)
-        if (!IsDuplicate(r, run.data())) kept->push_back(*r);
-    }
+    forEachKept(0, kNumbers, [kept](const ArticleRecord& record) { kept->push_back(record); });
   }
   return std::accumulate(sums.begin(), sums.end(), int64_t{0});
 }
