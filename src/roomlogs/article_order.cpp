@@ -41,6 +41,20 @@ bool ByNumberThenDate(const ArticleRecord& x, const ArticleRecord& y) {
   return x.Number != y.Number ? x.Number < y.Number : x.Date < y.Date;
 }
 
+// Counts the records [first, last) into place by number in `out` from
+// out[base] on, each number's run in the order found, then ordered by date.
+// runEnd (kNumbers + 1 counters, all 0) ends up holding where each number's
+// run ends in `out`.
+void CountIntoPlace(const ArticleRecord* first, const ArticleRecord* last, ArticleRecord* out, size_t base,
+                    std::vector<size_t>& runEnd) {
+  for (const ArticleRecord* r = first; r < last; ++r) ++runEnd[r->Number + 1];
+  runEnd[0] = base;
+  for (size_t n = 1; n <= kNumbers; ++n) runEnd[n] += runEnd[n - 1];
+  for (const ArticleRecord* r = first; r < last; ++r) out[runEnd[r->Number]++] = *r;
+  for (size_t n = 0, start = base; n < kNumbers; start = runEnd[n++])
+    if (runEnd[n] - start > 1) SortRunByDate(out + start, out + runEnd[n]);
+}
+
 }  // namespace
 
 // A long log's records are counted into place, from a copy of them; a short
@@ -52,22 +66,11 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
     std::stable_sort(records.begin(), records.end(), ByNumberThenDate);
     return;
   }
-  std::vector<size_t> next(kNumbers + 1, 0);
-  for (const ArticleRecord& record : records) ++next[record.Number + 1];
-  for (size_t i = 1; i < next.size(); ++i) next[i] += next[i - 1];
-  {
-    const HugePageBuffer copy(records.size() * sizeof(ArticleRecord));
-    auto* found = static_cast<ArticleRecord*>(copy.data());
-    std::copy(records.begin(), records.end(), found);
-    for (size_t i = 0; i < records.size(); ++i) records[next[found[i].Number]++] = found[i];
-  }
-
-  // next[i] is now where the run of number i ends.
-  size_t runStart = 0;
-  for (size_t runEnd : next) {
-    if (runEnd - runStart > 1) SortRunByDate(records.data() + runStart, records.data() + runEnd);
-    runStart = runEnd;
-  }
+  const HugePageBuffer copy(records.size() * sizeof(ArticleRecord));
+  auto* found = static_cast<ArticleRecord*>(copy.data());
+  std::copy(records.begin(), records.end(), found);
+  std::vector<size_t> runEnd(kNumbers + 1, 0);
+  CountIntoPlace(found, found + records.size(), records.data(), 0, runEnd);
 }
 
 // Each part's records are counted into place by number, each part on its
@@ -86,13 +89,8 @@ int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, 
   std::vector<std::vector<size_t>> runEnd(partCount, std::vector<size_t>(kNumbers + 1, 0));
   auto runStart = [&](size_t p, size_t number) { return number > 0 ? runEnd[p][number - 1] : partStart[p]; };
   OnThreads(partCount, [&](size_t p) {
-    std::vector<size_t>& next = runEnd[p];
-    for (const ArticleRecord& record : *parts[p]) ++next[record.Number + 1];
-    next[0] = partStart[p];
-    for (size_t n = 1; n <= kNumbers; ++n) next[n] += next[n - 1];
-    for (const ArticleRecord& record : *parts[p]) byNumber[next[record.Number]++] = record;
-    for (size_t n = 0; n < kNumbers; ++n)
-      if (next[n] - runStart(p, n) > 1) SortRunByDate(byNumber + runStart(p, n), byNumber + next[n]);
+    const ArticleRecord* first = parts[p]->data();
+    CountIntoPlace(first, first + parts[p]->size(), byNumber, partStart[p], runEnd[p]);
   });
 
   // Each record a compaction keeps among those of numbers [first, end), in order.

@@ -61,22 +61,35 @@ uint16_t Word(std::string_view data, size_t pos) {
 
 uint32_t Dword(std::string_view data, size_t pos) { return Word(data, pos) | (uint32_t(Word(data, pos + 2)) << 16); }
 
+// What a text reaching the end of its structure without its zero is: taken
+// as it stands (the names of an ID list, as before), or damage.
+enum class Unended { kTaken, kDamage };
+
 // The zero-ended UTF-16 text at data[pos], within data.
-std::string Utf16At(std::string_view data, size_t pos) {
+std::optional<std::string> Utf16At(std::string_view data, size_t pos, Unended unended = Unended::kTaken) {
   std::u16string text;
-  for (; pos + 1 < data.size(); pos += 2) {
+  for (; Holds(data, pos, 2); pos += 2) {
     char16_t c = Word(data, pos);
-    if (c == 0) break;
+    if (c == 0) return Utf16ToUtf8(text);
     text += c;
   }
+  if (unended == Unended::kDamage) return std::nullopt;
   return Utf16ToUtf8(text);
 }
 
 // The zero-ended ANSI text at data[pos], within data.
-std::string AnsiAt(std::string_view data, size_t pos, int codePage) {
-  if (pos >= data.size()) return {};
-  std::string_view rest = data.substr(pos);
-  return AnsiToUtf8(rest.substr(0, rest.find('\0')), codePage);
+std::optional<std::string> AnsiAt(std::string_view data, size_t pos, int codePage, Unended unended = Unended::kTaken) {
+  if (pos >= data.size()) return unended == Unended::kDamage ? std::nullopt : std::optional<std::string>("");
+  const std::string_view rest = data.substr(pos);
+  const size_t end = rest.find('\0');
+  if (end == std::string_view::npos && unended == Unended::kDamage) return std::nullopt;
+  return AnsiToUtf8(rest.substr(0, end), codePage);
+}
+
+// A folder and a path below it, as Windows joins them.
+std::string JoinPath(std::string folder, std::string_view below) {
+  if (!folder.empty() && !below.empty() && folder.back() != '\\') folder += '\\';
+  return folder + std::string(below);
 }
 
 // The long name that a file entry's 0xBEEF0004 extension block holds, or empty.
@@ -89,7 +102,7 @@ std::string LongNameOfFileEntry(std::string_view item) {
     uint16_t version = Word(item, block + 2);
     size_t nameOffset = version >= 9 ? 46 : version == 8 ? 42 : version == 7 ? 38 : 20;
     if (nameOffset >= size) return {};
-    return Utf16At(item.substr(block, size), nameOffset);
+    return *Utf16At(item.substr(block, size), nameOffset);
   }
   return {};
 }
@@ -112,14 +125,13 @@ std::string PathFromIdList(std::string_view data, int codePage) {
       if (item.size() < 20 || item.substr(4, 16) != std::string_view(reinterpret_cast<const char*>(kMyComputer), 16))
         return {};
     } else if ((type & 0x70) == 0x20 && path.empty()) {
-      path = AnsiAt(item, 3, codePage);
+      path = *AnsiAt(item, 3, codePage);
       if (path.size() < 2 || path[1] != ':') return {};
     } else if ((type & 0x70) == 0x30 && !path.empty() && item.size() > 14) {
       std::string name = LongNameOfFileEntry(item);
-      if (name.empty()) name = (type & 0x04) ? Utf16At(item, 14) : AnsiAt(item, 14, codePage);
+      if (name.empty()) name = *((type & 0x04) ? Utf16At(item, 14) : AnsiAt(item, 14, codePage));
       if (name.empty()) return {};
-      if (path.back() != '\\') path += '\\';
-      path += name;
+      path = JoinPath(std::move(path), name);
     } else {
       return {};
     }
@@ -127,39 +139,14 @@ std::string PathFromIdList(std::string_view data, int codePage) {
   return path;
 }
 
-// A zero-ended text of a link information structure, read from its ANSI or
-// its Unicode offset; nullopt when it does not end within `region`.
-std::optional<std::string> AnsiTextIn(std::string_view region, size_t pos, int codePage) {
-  if (pos >= region.size()) return std::nullopt;
-  size_t end = region.find('\0', pos);
-  if (end == std::string_view::npos) return std::nullopt;
-  return AnsiToUtf8(region.substr(pos, end - pos), codePage);
-}
-
-std::optional<std::string> Utf16TextIn(std::string_view region, size_t pos) {
-  std::u16string text;
-  for (; Holds(region, pos, 2); pos += 2) {
-    char16_t c = Word(region, pos);
-    if (c == 0) return Utf16ToUtf8(text);
-    text += c;
-  }
-  return std::nullopt;
-}
-
 // The text whose offsets lie at ansiField and, in a structure that has them,
 // unicodeField: the Unicode form where one is stored.
 std::optional<std::string> TextIn(std::string_view region, size_t ansiField, std::optional<size_t> unicodeField,
                                   int codePage) {
   if (unicodeField && Holds(region, *unicodeField, 4) && Dword(region, *unicodeField) != 0)
-    return Utf16TextIn(region, Dword(region, *unicodeField));
+    return Utf16At(region, Dword(region, *unicodeField), Unended::kDamage);
   if (!Holds(region, ansiField, 4)) return std::nullopt;
-  return AnsiTextIn(region, Dword(region, ansiField), codePage);
-}
-
-// A folder and a path below it, as Windows joins them.
-std::string JoinPath(std::string folder, std::string_view below) {
-  if (!folder.empty() && !below.empty() && folder.back() != '\\') folder += '\\';
-  return folder + std::string(below);
+  return AnsiAt(region, Dword(region, ansiField), codePage, Unended::kDamage);
 }
 
 struct LinkInfoPaths {
