@@ -23,7 +23,9 @@ std::string FindRoomHeader(const std::string& nativePath, LogPlace place, const 
   if (!entry || entry->isFolder) return {};
 
   const bool inPatio = place == LogPlace::kPatio;
-  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes, stop);
+  // The header lies near the start: a read or two mostly finds it.
+  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes, stop,
+                       LogReading::kCopy);
   std::string_view line;
   while (reader.NextLine(line)) {
     // A line too long to hold whole (a MiB and more) names no room.
