@@ -5,16 +5,19 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <mutex>
+#include <cerrno>
 
 namespace tessik {
 
 namespace {
 
 // The stretches mapped now, for the bus-error handler: a page of a file
-// that has been shortened under its mapping raises SIGBUS when touched.
+// that has been shortened under its mapping raises SIGBUS when touched. A
+// slot's range changes between two steps of its version (odd meanwhile), so
+// the handler never takes half of one range for another.
 struct Slot {
   std::atomic<bool> taken{false};
+  std::atomic<uint64_t> version{0};
   std::atomic<uintptr_t> begin{0};  // the file's pages; empty while the slot is free
   std::atomic<uintptr_t> end{0};
   std::atomic<bool> shortened{false};
@@ -24,34 +27,57 @@ Slot slots[kSlots];
 uintptr_t pageSize = 4096;
 struct sigaction previousAction;
 
-// A touched page of a mapped stretch that the file no longer has: it and the
-// rest of the stretch become pages of zeros, and the stretch is marked. Any
-// other bus error goes where it went before.
-void OnBusError(int signal, siginfo_t* info, void* context) {
-  const auto address = reinterpret_cast<uintptr_t>(info->si_addr);
+void SetRange(Slot& slot, uintptr_t begin, uintptr_t end) {
+  slot.version.fetch_add(1);
+  slot.begin.store(begin);
+  slot.end.store(end);
+  slot.version.fetch_add(1);
+}
+
+// The page at `address`, and the rest of its stretch, become pages of zeros
+// when the address lies in a mapped stretch; the stretch is marked. A fault
+// comes from the thread that reads the stretch, so its slot is not changing.
+bool ZeroShortenedStretch(uintptr_t address) {
   for (Slot& slot : slots) {
-    const uintptr_t begin = slot.begin.load(std::memory_order_acquire);
-    const uintptr_t end = slot.end.load(std::memory_order_acquire);
-    if (address < begin || address >= end) continue;
+    const uint64_t version = slot.version.load();
+    if (version % 2 != 0) continue;
+    const uintptr_t begin = slot.begin.load();
+    const uintptr_t end = slot.end.load();
+    if (slot.version.load() != version || begin == 0 || address < begin || address >= end) continue;
     const uintptr_t page = address & ~(pageSize - 1);
     void* zeros = ::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
-    if (zeros == MAP_FAILED) break;
-    slot.shortened.store(true, std::memory_order_relaxed);
+    if (zeros == MAP_FAILED) return false;
+    slot.shortened.store(true);
+    return true;
+  }
+  return false;
+}
+
+// Any other bus error goes where it went before the handler was installed.
+void PassOn(int signal, siginfo_t* info, void* context) {
+  const bool sent = info->si_code <= 0;  // by kill() or sigqueue(), not by an access
+  if (previousAction.sa_handler == SIG_IGN) {
+    if (sent) return;
+  } else if (previousAction.sa_handler != SIG_DFL) {
+    if (previousAction.sa_flags & SA_SIGINFO)
+      previousAction.sa_sigaction(signal, info, context);
+    else
+      previousAction.sa_handler(signal);
     return;
   }
-  if (previousAction.sa_flags & SA_SIGINFO) {
-    previousAction.sa_sigaction(signal, info, context);
-  } else if (previousAction.sa_handler != SIG_DFL && previousAction.sa_handler != SIG_IGN) {
-    previousAction.sa_handler(signal);
-  } else {
-    // The default action: the faulting access runs again and ends the
-    // process; a signal sent by another process is raised again.
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    ::sigaction(SIGBUS, &byDefault, nullptr);
-    if (info->si_code <= 0) ::raise(signal);
-  }
+  // The default action, once the handler returns.
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(SIGBUS, &byDefault, nullptr);
+  ::raise(signal);
+}
+
+void OnBusError(int signal, siginfo_t* info, void* context) {
+  const int savedErrno = errno;
+  const bool ours = info->si_code == BUS_ADRERR && ZeroShortenedStretch(reinterpret_cast<uintptr_t>(info->si_addr));
+  errno = savedErrno;
+  if (!ours) PassOn(signal, info, context);
 }
 
 bool InstallHandler() {
@@ -76,15 +102,8 @@ int TakeSlot() {
   return -1;
 }
 
-// The slot's range is emptied before its pages are unmapped: a mapping made
-// at the same address afterwards is another stretch's.
-void EmptySlot(int k) {
-  slots[k].begin.store(0, std::memory_order_release);
-  slots[k].end.store(0, std::memory_order_release);
-}
-
 void FreeSlot(int k) {
-  slots[k].shortened.store(false, std::memory_order_relaxed);
+  slots[k].shortened.store(false);
   slots[k].taken.store(false, std::memory_order_release);
 }
 
@@ -113,8 +132,7 @@ std::unique_ptr<MappedStretch> MappedStretch::Map(int fd, int64_t offset, size_t
     FreeSlot(slot);
     return nullptr;
   }
-  slots[slot].end.store(reinterpret_cast<uintptr_t>(pages + filePages), std::memory_order_release);
-  slots[slot].begin.store(reinterpret_cast<uintptr_t>(pages), std::memory_order_release);
+  SetRange(slots[slot], reinterpret_cast<uintptr_t>(pages), reinterpret_cast<uintptr_t>(pages + filePages));
   return std::unique_ptr<MappedStretch>(new MappedStretch(region, regionSize, pages + lead, length, slot));
 }
 
@@ -122,11 +140,13 @@ MappedStretch::MappedStretch(void* region, size_t regionSize, char* data, size_t
     : region_(region), regionSize_(regionSize), data_(data), size_(size), slot_(slot) {}
 
 MappedStretch::~MappedStretch() {
-  EmptySlot(slot_);
+  // Emptied before the pages go: a mapping made at the same address
+  // afterwards is another stretch's.
+  SetRange(slots[slot_], 0, 0);
   ::munmap(region_, regionSize_);
   FreeSlot(slot_);
 }
 
-bool MappedStretch::Shortened() const { return slots[slot_].shortened.load(std::memory_order_relaxed); }
+bool MappedStretch::Shortened() const { return slots[slot_].shortened.load(); }
 
 }  // namespace tessik

@@ -59,8 +59,10 @@ class LogLineReader {
   // the most (and never less than 256 for a long line). No byte at or after
   // stopAt is read: the file ends there, and a line it cuts short is none.
   // Once `stop` is requested, the next refill of the buffer throws Cancelled.
-  // A mapped log is read as far as its size when it was opened; one that
-  // grows shorter meanwhile fails to read (Error).
+  // A mapped log is read as far as its size when it was opened. One that
+  // grows shorter meanwhile fails to read (Error) at the next window or at
+  // its end; the lines handed out before may read as zeros by then, so a
+  // caller that stops early must not trust them.
   explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
                          std::optional<LineScanKernel> kernel = std::nullopt,
                          size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX,
