@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -145,6 +146,18 @@ MappedStretch::~MappedStretch() {
   SetRange(slots[slot_], 0, 0);
   ::munmap(region_, regionSize_);
   FreeSlot(slot_);
+}
+
+void MappedStretch::Prepare(size_t end) {
+#ifdef MADV_POPULATE_READ
+  constexpr size_t kAhead = size_t{2} << 20;
+  const uintptr_t from = reinterpret_cast<uintptr_t>(data_ + prepared_) & ~(pageSize - 1);
+  prepared_ = std::min(size_, std::max(end, prepared_ + kAhead));
+  const uintptr_t to = reinterpret_cast<uintptr_t>(data_ + prepared_);
+  ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_READ);  // a hint: a failure changes nothing
+#else
+  prepared_ = end;
+#endif
 }
 
 bool MappedStretch::Shortened() const { return slots[slot_].shortened.load(); }

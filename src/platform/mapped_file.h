@@ -28,18 +28,25 @@ class MappedStretch {
   MappedStretch& operator=(const MappedStretch&) = delete;
 
   char* data() const { return data_; }
+  // About to read the stretch up to `end`: the pages up to a little after it
+  // are mapped in one go rather than one fault at a time.
+  void WillRead(size_t end) {
+    if (end > prepared_ && prepared_ < size_) Prepare(end);
+  }
   size_t size() const { return size_; }
   // True once a page of the stretch was found gone from the file.
   bool Shortened() const;
 
  private:
   MappedStretch(void* region, size_t regionSize, char* data, size_t size, int slot);
+  void Prepare(size_t end);
 
   void* region_;  // the whole reservation: a page before, the file's pages, the slack
   size_t regionSize_;
   char* data_;
   size_t size_;
   int slot_;  // where the bus-error handler finds the stretch
+  size_t prepared_ = 0;  // the pages up to here are mapped
 };
 
 }  // namespace tessik
