@@ -6,6 +6,8 @@
 // The host may shorten a file while it is mapped. The pages past its new end
 // then read as zeros instead of stopping the process with SIGBUS, and the
 // stretch counts as shortened: its reader must not trust what it read.
+// A Windows build is to copy instead (Map giving null): there a mapping
+// keeps the host from shortening its file at all.
 
 #include <cstddef>
 #include <cstdint>
