@@ -55,13 +55,22 @@ void CountIntoPlace(const ArticleRecord* first, const ArticleRecord* last, Artic
     if (runEnd[n] - start > 1) SortRunByDate(out + start, out + runEnd[n]);
 }
 
+// Below this many records, sorting them costs less than a hundred thousand
+// counters.
+constexpr size_t kCountedFrom = size_t{1} << 14;
+
+// Of each run of equal numbers and dates, the first.
+template <typename OnKept>
+void ForEachFirstOfEqual(const std::vector<ArticleRecord>& sorted, OnKept&& onKept) {
+  for (size_t i = 0; i < sorted.size(); ++i)
+    if (i == 0 || sorted[i].Number != sorted[i - 1].Number || sorted[i].Date != sorted[i - 1].Date) onKept(sorted[i]);
+}
+
 }  // namespace
 
 // A long log's records are counted into place, from a copy of them; a short
-// log's few are sorted as they are, which costs less than a hundred thousand
-// counters.
+// log's few are sorted as they are.
 void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
-  constexpr size_t kCountedFrom = size_t{1} << 14;
   if (records.size() < kCountedFrom) {
     std::stable_sort(records.begin(), records.end(), ByNumberThenDate);
     return;
@@ -78,10 +87,25 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
 // there ordered by date; then each thread takes a range of numbers and, for
 // each, merges the parts' runs by date, a part's before a later part's among
 // equal dates, summing the sizes of the first of equal ones.
+// A few records are put one part after the other and sorted on this thread,
+// which keeps a part's before a later part's among equal numbers and dates.
 int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, std::vector<ArticleRecord>* kept) {
   const size_t partCount = parts.size();
   std::vector<size_t> partStart(partCount + 1, 0);
   for (size_t p = 0; p < partCount; ++p) partStart[p + 1] = partStart[p] + parts[p]->size();
+  if (partStart[partCount] < kCountedFrom) {
+    std::vector<ArticleRecord> all;
+    all.reserve(partStart[partCount]);
+    for (const auto* part : parts) all.insert(all.end(), part->begin(), part->end());
+    std::stable_sort(all.begin(), all.end(), ByNumberThenDate);
+    int64_t sum = 0;
+    if (kept != nullptr) kept->clear();
+    ForEachFirstOfEqual(all, [&](const ArticleRecord& record) {
+      sum += record.Size;
+      if (kept != nullptr) kept->push_back(record);
+    });
+    return sum;
+  }
   const HugePageBuffer block(partStart[partCount] * sizeof(ArticleRecord));
   auto* byNumber = static_cast<ArticleRecord*>(block.data());
 
