@@ -47,7 +47,7 @@ class MappedStretch {
   size_t regionSize_;
   char* data_;
   size_t size_;
-  int slot_;  // where the bus-error handler finds the stretch
+  int slot_;             // where the bus-error handler finds the stretch
   size_t prepared_ = 0;  // the pages up to here are mapped
 };
 
