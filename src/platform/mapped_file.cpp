@@ -160,6 +160,15 @@ void MappedStretch::Prepare(size_t end) {
 #endif
 }
 
+// The pages wholly before `before` are dropped from the process (a later
+// read would map them again from the file).
+void MappedStretch::Release(size_t before) {
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(data_ + released_) + pageSize - 1) & ~(pageSize - 1);
+  const uintptr_t to = reinterpret_cast<uintptr_t>(data_ + before) & ~(pageSize - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  released_ = before;
+}
+
 bool MappedStretch::Shortened() const { return slots[slot_].shortened.load(); }
 
 }  // namespace tessik

@@ -30,10 +30,13 @@ class MappedStretch {
   MappedStretch& operator=(const MappedStretch&) = delete;
 
   char* data() const { return data_; }
-  // About to read the stretch up to `end`: the pages up to a little after it
-  // are mapped in one go rather than one fault at a time.
-  void WillRead(size_t end) {
+  // About to read [begin, end) of the stretch, and nothing before `begin`
+  // again: the pages up to a little after `end` are mapped in one go rather
+  // than one fault at a time, and those well before `begin` let go, so that
+  // the process holds a few MiB of the file whatever its size.
+  void WillRead(size_t begin, size_t end) {
     if (end > prepared_ && prepared_ < size_) Prepare(end);
+    if (begin > released_ + kReleasedAtOnce) Release(begin);
   }
   size_t size() const { return size_; }
   // True once a page of the stretch was found gone from the file.
@@ -42,6 +45,8 @@ class MappedStretch {
  private:
   MappedStretch(void* region, size_t regionSize, char* data, size_t size, int slot);
   void Prepare(size_t end);
+  void Release(size_t before);
+  static constexpr size_t kReleasedAtOnce = size_t{8} << 20;
 
   void* region_;  // the whole reservation: a page before, the file's pages, the slack
   size_t regionSize_;
@@ -49,6 +54,7 @@ class MappedStretch {
   size_t size_;
   int slot_;             // where the bus-error handler finds the stretch
   size_t prepared_ = 0;  // the pages up to here are mapped
+  size_t released_ = 0;  // the pages before here are let go
 };
 
 }  // namespace tessik

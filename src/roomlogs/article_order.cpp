@@ -14,17 +14,26 @@ namespace {
 
 constexpr size_t kNumbers = 100000;  // five digits at the most
 
+// A record counted into place for the parts' join: its date, and where it
+// lies among its part's records. Half a record: the block of them is new
+// memory, which costs as much to fill the first time as to copy into.
+struct Placed {
+  ArticleTime Date;
+  uint32_t index;
+};
+
 // Equal numbers are few (numbers wrap after 99999) and mostly found in date
 // order already; a long run, which only a damaged log has, gets a real sort.
-void SortRunByDate(ArticleRecord* first, ArticleRecord* last) {
+template <typename Entry>
+void SortRunByDate(Entry* first, Entry* last) {
   constexpr ptrdiff_t kShortRun = 32;
-  auto earlier = [](const ArticleRecord& x, const ArticleRecord& y) { return x.Date < y.Date; };
+  auto earlier = [](const Entry& x, const Entry& y) { return x.Date < y.Date; };
   if (last - first > kShortRun) return std::stable_sort(first, last, earlier);
-  for (ArticleRecord* p = first + 1; p < last; ++p) {
-    const ArticleRecord record = *p;
-    ArticleRecord* q = p;
-    for (; q > first && earlier(record, q[-1]); --q) *q = q[-1];
-    *q = record;
+  for (Entry* p = first + 1; p < last; ++p) {
+    const Entry entry = *p;
+    Entry* q = p;
+    for (; q > first && earlier(entry, q[-1]); --q) *q = q[-1];
+    *q = entry;
   }
 }
 
@@ -42,15 +51,16 @@ bool ByNumberThenDate(const ArticleRecord& x, const ArticleRecord& y) {
 }
 
 // Counts the records [first, last) into place by number in `out` from
-// out[base] on, each number's run in the order found, then ordered by date.
-// runEnd (kNumbers + 1 counters, all 0) ends up holding where each number's
-// run ends in `out`.
-void CountIntoPlace(const ArticleRecord* first, const ArticleRecord* last, ArticleRecord* out, size_t base,
-                    std::vector<size_t>& runEnd) {
+// out[base] on, as entries made by entry(record, its index), each number's
+// run in the order found, then ordered by date. runEnd (kNumbers + 1
+// counters, all 0) ends up holding where each number's run ends in `out`.
+template <typename Entry, typename MakeEntry>
+void CountIntoPlace(const ArticleRecord* first, const ArticleRecord* last, Entry* out, size_t base,
+                    std::vector<size_t>& runEnd, MakeEntry entry) {
   for (const ArticleRecord* r = first; r < last; ++r) ++runEnd[r->Number + 1];
   runEnd[0] = base;
   for (size_t n = 1; n <= kNumbers; ++n) runEnd[n] += runEnd[n - 1];
-  for (const ArticleRecord* r = first; r < last; ++r) out[runEnd[r->Number]++] = *r;
+  for (const ArticleRecord* r = first; r < last; ++r) out[runEnd[r->Number]++] = entry(*r, r - first);
   for (size_t n = 0, start = base; n < kNumbers; start = runEnd[n++])
     if (runEnd[n] - start > 1) SortRunByDate(out + start, out + runEnd[n]);
 }
@@ -79,7 +89,8 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
   auto* found = static_cast<ArticleRecord*>(copy.data());
   std::copy(records.begin(), records.end(), found);
   std::vector<size_t> runEnd(kNumbers + 1, 0);
-  CountIntoPlace(found, found + records.size(), records.data(), 0, runEnd);
+  CountIntoPlace(found, found + records.size(), records.data(), 0, runEnd,
+                 [](const ArticleRecord& record, ptrdiff_t) { return record; });
 }
 
 // Each part's records are counted into place by number, each part on its
@@ -93,7 +104,8 @@ int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, 
   const size_t partCount = parts.size();
   std::vector<size_t> partStart(partCount + 1, 0);
   for (size_t p = 0; p < partCount; ++p) partStart[p + 1] = partStart[p] + parts[p]->size();
-  if (partStart[partCount] < kCountedFrom) {
+  const bool indexable = std::all_of(parts.begin(), parts.end(), [](auto* part) { return part->size() <= UINT32_MAX; });
+  if (partStart[partCount] < kCountedFrom || !indexable) {
     std::vector<ArticleRecord> all;
     all.reserve(partStart[partCount]);
     for (const auto* part : parts) all.insert(all.end(), part->begin(), part->end());
@@ -106,15 +118,18 @@ int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, 
     });
     return sum;
   }
-  const HugePageBuffer block(partStart[partCount] * sizeof(ArticleRecord));
-  auto* byNumber = static_cast<ArticleRecord*>(block.data());
+  const HugePageBuffer block(partStart[partCount] * sizeof(Placed));
+  auto* byNumber = static_cast<Placed*>(block.data());
 
   // runEnd[p][n]: where part p's records of number n end in the block.
   std::vector<std::vector<size_t>> runEnd(partCount, std::vector<size_t>(kNumbers + 1, 0));
   auto runStart = [&](size_t p, size_t number) { return number > 0 ? runEnd[p][number - 1] : partStart[p]; };
   OnThreads(partCount, [&](size_t p) {
     const ArticleRecord* first = parts[p]->data();
-    CountIntoPlace(first, first + parts[p]->size(), byNumber, partStart[p], runEnd[p]);
+    CountIntoPlace(first, first + parts[p]->size(), byNumber, partStart[p], runEnd[p],
+                   [](const ArticleRecord& record, ptrdiff_t index) {
+                     return Placed{record.Date, static_cast<uint32_t>(index)};
+                   });
   });
 
   // Each record a compaction keeps among those of numbers [first, end), in order.
@@ -130,7 +145,7 @@ int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, 
               (earliest == partCount || byNumber[head[p]].Date < byNumber[head[earliest]].Date))
             earliest = p;
         if (earliest == partCount) break;
-        const ArticleRecord& record = byNumber[head[earliest]++];
+        const ArticleRecord& record = (*parts[earliest])[byNumber[head[earliest]++].index];
         if (last == nullptr || record.Date != last->Date) onKept(record);
         last = &record;
       }
@@ -143,9 +158,10 @@ int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, 
                 [&sum](const ArticleRecord& record) { sum += record.Size; });
     sums[t] = sum;
   });
-  if (kept != nullptr) {
-    kept->clear();
-    forEachKept(0, kNumbers, [kept](const ArticleRecord& record) { kept->push_back(record); });
+  if (kept != nullptr) {  // gathered apart: `kept` may be a part, whose records are read until the end
+    std::vector<ArticleRecord> records;
+    forEachKept(0, kNumbers, [&records](const ArticleRecord& record) { records.push_back(record); });
+    *kept = std::move(records);
   }
   return std::accumulate(sums.begin(), sums.end(), int64_t{0});
 }

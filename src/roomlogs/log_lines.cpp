@@ -156,7 +156,8 @@ void LogLineReader::SlideWindow() {
   data_ = start;
   pos_ = static_cast<size_t>(lineStart - start);
   size_ = pos_ + std::min(capacity_, static_cast<size_t>(mapEnd - lineStart));
-  map_->WillRead(static_cast<size_t>(data_ + size_ - map_->data()));
+  const size_t begin = data_ >= map_->data() ? static_cast<size_t>(data_ - map_->data()) : 0;
+  map_->WillRead(begin, static_cast<size_t>(data_ + size_ - map_->data()));
   atEof_ = data_ + size_ == mapEnd;
   if (atEof_ && mapEnd_ == stopAt_) cutShort_ = !file_.ReadAt(stopAt_, 1).empty();
   if (eatLf_ && size_ > pos_) {

@@ -36,9 +36,10 @@ namespace tessik {
 
 // How much one read() asks for, and how much of a mapped log one window shows.
 inline constexpr size_t kLogReadBufferSize = size_t{1} << 18;
-// Logs of this size or more are mapped (unless asked otherwise): below it,
-// mapping and unmapping cost more than copying saves.
-inline constexpr int64_t kSmallestMappedLog = int64_t{1} << 20;
+// Logs of this size or more are mapped (unless asked otherwise). Below it,
+// mapping saves one thread little, and threads that map and unmap many logs
+// side by side wait for each other.
+inline constexpr int64_t kSmallestMappedLog = int64_t{8} << 20;
 
 // How the reader gets a log's bytes.
 enum class LogReading {

@@ -167,7 +167,7 @@ TEST(LogLineReader, ALogShortenedWhileMappedFailsToRead) {
   while (bytes.size() < (size_t{3} << 20)) bytes += "line of a long log\r\n";
   for (const int64_t shortenedTo : {int64_t{0}, int64_t{100000}, int64_t{3 << 20} - 5}) {
     testing::WriteBytes(dir / "log", bytes);
-    LogLineReader reader(dir / "log", 4096, std::nullopt, kLongestHeldLogLine, INT64_MAX, {}, LogReading::kAuto);
+    LogLineReader reader(dir / "log", 4096, std::nullopt, kLongestHeldLogLine, INT64_MAX, {}, LogReading::kMap);
     std::string_view line;
     ASSERT_TRUE(reader.NextLine(line));
     EXPECT_TRUE(reader.Mapped());
