@@ -109,7 +109,7 @@ int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, 
     std::vector<ArticleRecord> all;
     all.reserve(partStart[partCount]);
     for (const auto* part : parts) all.insert(all.end(), part->begin(), part->end());
-    std::stable_sort(all.begin(), all.end(), ByNumberThenDate);
+    SortByNumberThenDate(all);
     int64_t sum = 0;
     if (kept != nullptr) kept->clear();
     ForEachFirstOfEqual(all, [&](const ArticleRecord& record) {

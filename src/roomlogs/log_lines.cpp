@@ -140,6 +140,7 @@ bool LogLineReader::MapOnce() {
   map_ = file_.Map(bufferOffset_, static_cast<size_t>(length));
   if (!map_) return false;
   mapEnd_ = end;
+  cutShort_ = end == stopAt_ && !file_.ReadAt(stopAt_, 1).empty();  // it counts only at the end
   data_ = map_->data();
   size_ = pos_ = 0;
   return true;
@@ -159,7 +160,6 @@ void LogLineReader::SlideWindow() {
   const size_t begin = data_ >= map_->data() ? static_cast<size_t>(data_ - map_->data()) : 0;
   map_->WillRead(begin, static_cast<size_t>(data_ + size_ - map_->data()));
   atEof_ = data_ + size_ == mapEnd;
-  if (atEof_ && mapEnd_ == stopAt_) cutShort_ = !file_.ReadAt(stopAt_, 1).empty();
   if (eatLf_ && size_ > pos_) {
     eatLf_ = false;
     if (data_[pos_] == kLf) ++pos_;
