@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "platform/errors.h"
-#include "platform/mapped_file.h"
 #include "text/text_lines.h"
 
 namespace tessik {
@@ -46,16 +45,6 @@ size_t ReadOnlyFile::Read(char* buffer, size_t count) {
 
 void ReadOnlyFile::Seek(int64_t offset) {
   if (::lseek(fd_, offset, SEEK_SET) < 0) ThrowFileError(errno, path_);
-}
-
-std::unique_ptr<MappedStretch> ReadOnlyFile::Map(int64_t offset, size_t length) {
-  return MappedStretch::Map(fd_, offset, length);
-}
-
-int64_t ReadOnlyFile::CurrentSize() {
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0) ThrowFileError(errno, path_);
-  return st.st_size;
 }
 
 std::string ReadOnlyFile::ReadAt(int64_t offset, size_t count) {

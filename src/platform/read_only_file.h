@@ -4,13 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace tessik {
-
-class MappedStretch;
 
 class ReadOnlyFile {
  public:
@@ -25,11 +22,6 @@ class ReadOnlyFile {
   std::string ReadAt(int64_t offset, size_t count);
   // The next Read starts at `offset`. Throws Error.
   void Seek(int64_t offset);
-  // The bytes [offset, offset + length) seen in place, or null when they
-  // cannot be mapped.
-  std::unique_ptr<MappedStretch> Map(int64_t offset, size_t length);
-  // The size the file has now. Throws Error.
-  int64_t CurrentSize();
   // The size the file had when it was opened.
   int64_t size() const { return size_; }
   const std::string& path() const { return path_; }

@@ -291,8 +291,7 @@ LinesRead ScanAllLines(LogLineReader& reader, ArticleScanner& scanner, const Sca
 void ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
                const std::stop_token& stop) {
   ArticleScanner scanner(nativePath, analysis);
-  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop,
-                       options.reading);
+  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
   scanner.ReserveRecords(reader.FileSize());
   scanner.Finish(ScanAllLines(reader, scanner, options).count);
 }
@@ -326,8 +325,7 @@ struct LogPart {
 
   void Scan(const std::string& nativePath, LogAnalysis& into, const ScanOptions& options, const std::stop_token& stop) {
     scanner.emplace(nativePath, into);
-    LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, end, stop,
-                         options.reading);
+    LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, end, stop);
     if (start > 0) reader.StartAt(start);
     scanner->ReserveRecords(std::min(end, reader.FileSize()) - start);
     lines = ScanAllLines(reader, *scanner, options);

@@ -84,7 +84,6 @@ struct ScanOptions {
   size_t bufferSize = kLogReadBufferSize;
   std::optional<log_lines_detail::LineScanKernel> kernel;
   size_t longestHeldLine = kLongestHeldLogLine;
-  LogReading reading = LogReading::kAuto;
   unsigned threads = 1;
   int64_t smallestPart = int64_t{4} << 20;
   // Without the records, Articles is left empty; every figure is the same.

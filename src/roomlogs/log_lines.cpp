@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "platform/cancellation.h"
-#include "platform/errors.h"
-#include "text/codec.h"
 
 namespace tessik {
 
@@ -37,17 +35,14 @@ size_t LastLineEndBefore(const BlockBits* bits, size_t from, size_t before) {
 }  // namespace
 
 LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::optional<LineScanKernel> kernel,
-                             size_t longestHeldLine, int64_t stopAt, std::stop_token stop, LogReading reading)
+                             size_t longestHeldLine, int64_t stopAt, std::stop_token stop)
     : file_(path),
       stop_(std::move(stop)),
       stopAt_(std::max<int64_t>(stopAt, 0)),
-      reading_(reading),
       markBlocks_(MarkBlocksOf(kernel.value_or(BestKernel()))),
       capacity_(std::max<size_t>(bufferSize, 1)),
       largest_(std::max({capacity_, longestHeldLine, LongLineDigest::kShortestLongLine})) {
-  // No line is handed out before the first refill, which maps the log or
-  // makes the buffer.
-  bits_.reset(new BlockBits[capacity_ / 64 + 3]());
+  Grow(capacity_);
   bits_[0] = BlockBits{1, 0, 1};
   SyncCursor();
 }
@@ -59,23 +54,19 @@ void LogLineReader::StartAt(int64_t offset) {
   bufferOffset_ = offset;
 }
 
-// A new buffer of `capacity` bytes, holding the unfinished line of the old
-// one; a window of a mapping just grows (the next slide fills it).
+// A new buffer of `capacity` bytes, holding the unfinished line of the old one.
 void LogLineReader::Grow(size_t capacity) {
-  if (!map_) {
-    std::unique_ptr<char[]> storage(new char[capacity + kPadding]());
-    const auto address = reinterpret_cast<uintptr_t>(storage.get());
-    char* data = storage.get() + kRoomBefore + ((64 - address % 64) % 64);
-    const size_t kept = size_ - pos_;
-    if (kept > 0) std::memcpy(data, data_ + pos_, kept);
-    bufferOffset_ += static_cast<int64_t>(pos_);
-    pos_ = 0;
-    size_ = kept;
-    storage_ = std::move(storage);
-    data_ = data;
-  }
+  std::unique_ptr<char[]> storage(new char[capacity + kPadding]());
+  const auto address = reinterpret_cast<uintptr_t>(storage.get());
+  char* data = storage.get() + kRoomBefore + ((64 - address % 64) % 64);
+  const size_t kept = size_ - pos_;
+  if (kept > 0) std::memcpy(data, data_ + pos_, kept);
+  bufferOffset_ += static_cast<int64_t>(pos_);
+  pos_ = 0;
+  size_ = kept;
+  storage_ = std::move(storage);
+  data_ = data;
   capacity_ = capacity;
-  // A window starts up to 63 bytes before its first line: one block more.
   bits_.reset(new BlockBits[capacity / 64 + 3]());
 }
 
@@ -103,12 +94,6 @@ void LogLineReader::Refill() {
     else
       PassThroughPiece();
   }
-  if (map_ || MapOnce()) {
-    SlideWindow();
-    Mark();
-    return;
-  }
-  if (!storage_) Grow(capacity_);
   const size_t kept = size_ - pos_;
   if (kept > 0 && pos_ > 0) std::memmove(data_, data_ + pos_, kept);
   bufferOffset_ += static_cast<int64_t>(pos_);
@@ -128,68 +113,16 @@ void LogLineReader::Refill() {
   Mark();
 }
 
-// Before the first refill: maps the log from where reading starts to where
-// it ends, when it is to be mapped and can be. The buffer is then never made.
-bool LogLineReader::MapOnce() {
-  if (mapTried_) return false;
-  mapTried_ = true;
-  const int64_t end = std::min(stopAt_, file_.size());
-  const int64_t length = end - bufferOffset_;
-  if (reading_ == LogReading::kCopy || length <= 0) return false;
-  if (reading_ == LogReading::kAuto && length < kSmallestMappedLog) return false;
-  map_ = file_.Map(bufferOffset_, static_cast<size_t>(length));
-  if (!map_) return false;
-  mapEnd_ = end;
-  cutShort_ = end == stopAt_ && !file_.ReadAt(stopAt_, 1).empty();  // it counts only at the end
-  data_ = map_->data();
-  size_ = pos_ = 0;
-  return true;
-}
-
-// The window moves on to the unfinished line, from the start of its block,
-// and shows as much after it as the buffer would hold.
-void LogLineReader::SlideWindow() {
-  if (map_->Shortened()) ThrowShortened();
-  char* lineStart = data_ + pos_;
-  char* start = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(lineStart) & ~uintptr_t{63});
-  const char* mapEnd = map_->data() + map_->size();
-  bufferOffset_ += start - data_;
-  data_ = start;
-  pos_ = static_cast<size_t>(lineStart - start);
-  size_ = pos_ + std::min(capacity_, static_cast<size_t>(mapEnd - lineStart));
-  const size_t begin = data_ >= map_->data() ? static_cast<size_t>(data_ - map_->data()) : 0;
-  map_->WillRead(begin, static_cast<size_t>(data_ + size_ - map_->data()));
-  atEof_ = data_ + size_ == mapEnd;
-  if (eatLf_ && size_ > pos_) {
-    eatLf_ = false;
-    if (data_[pos_] == kLf) ++pos_;
-  }
-}
-
-// A mapped log that has grown shorter cannot be read as it was.
-void LogLineReader::ThrowShortened() {
-  throw Error(DiskNameToCp932(file_.path()) + ": " + Sjis("読み取りの途中でファイルが短くなりました"));
-}
-
-// The one vector pass over the buffer, and a block past it that stops every
-// search. The byte after the buffer tells whether a CR last in it has an LF:
-// none until the next refill, and none at the end of the file.
+// The one vector pass over the buffer, and a block past it that stops every search.
 void LogLineReader::Mark() {
   const size_t blocks = (size_ + 63) / 64;
-  if (map_ && !atEof_) {
-    // The byte after the window is the next window's own: it stays as it is.
-    markBlocks_(data_, size_, 0, blocks, bits_.get());
-    if (size_ > 0) bits_[(size_ - 1) >> 6].crLfs &= ~(uint64_t{1} << ((size_ - 1) & 63));
-  } else {
-    if (data_[size_] != 0) data_[size_] = 0;  // in a mapping, a private copy of the page
-    markBlocks_(data_, size_, 0, blocks, bits_.get());
-  }
+  data_[size_] = 0;
+  markBlocks_(data_, size_, 0, blocks, bits_.get());
   bits_[blocks] = BlockBits{1, 0, 1};
   heldEnd_ = ended_ || lineSoFar_ > 0 ? 0 : size_;
 }
 
 void LogLineReader::End() {
-  if (map_ && !ended_ && (map_->Shortened() || file_.CurrentSize() < mapEnd_)) ThrowShortened();
   ended_ = true;
   heldEnd_ = 0;
 }

@@ -4,11 +4,10 @@
 // byte); the first 0x1A byte ends the file. A last line without its CR still
 // counts.
 //
-// A large log is seen in place through a mapping, a window of it at a time;
-// a small one is copied by read() into one reused buffer. One vector pass
-// marks the bytes that matter in each window or buffer (log_line_kernels.h),
-// and lines are views into it found from those marks. Only a line that
-// straddles a refill of the buffer is moved (to its front). Most lines of a log are article body
+// One reused buffer is filled by read(); after each read one vector pass
+// marks the bytes that matter (log_line_kernels.h), and lines are views into
+// the buffer found from those marks. Only a line that straddles a refill is
+// moved (to the front of the buffer). Most lines of a log are article body
 // lines whose text nobody looks at: the reader can pass over them up to the
 // next line holding the host's end-of-article mark (a blank followed by a
 // backspace), counting them and their bytes without cutting them one by one.
@@ -27,26 +26,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/mapped_file.h"
 #include "platform/read_only_file.h"
 #include "roomlogs/log_line_kernels.h"
 #include "roomlogs/long_line.h"
 
 namespace tessik {
 
-// How much one read() asks for, and how much of a mapped log one window shows.
+// How much one read() asks for.
 inline constexpr size_t kLogReadBufferSize = size_t{1} << 18;
-// Logs of this size or more are mapped (unless asked otherwise). Below it,
-// mapping saves one thread little, and threads that map and unmap many logs
-// side by side wait for each other.
-inline constexpr int64_t kSmallestMappedLog = int64_t{8} << 20;
-
-// How the reader gets a log's bytes.
-enum class LogReading {
-  kAuto,  // mapped from kSmallestMappedLog up, copied below it
-  kCopy,  // copied by read()
-  kMap,   // mapped whatever its size (copied where it cannot be mapped)
-};
 // The longest line the buffer grows to hold whole.
 inline constexpr size_t kLongestHeldLogLine = size_t{1} << 20;
 
@@ -60,14 +47,10 @@ class LogLineReader {
   // the most (and never less than 256 for a long line). No byte at or after
   // stopAt is read: the file ends there, and a line it cuts short is none.
   // Once `stop` is requested, the next refill of the buffer throws Cancelled.
-  // A mapped log is read as far as its size when it was opened. One that
-  // grows shorter meanwhile fails to read (Error) at the next window or at
-  // its end; the lines handed out before may read as zeros by then, so a
-  // caller that stops early must not trust them.
   explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
                          std::optional<LineScanKernel> kernel = std::nullopt,
                          size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX,
-                         std::stop_token stop = {}, LogReading reading = LogReading::kAuto);
+                         std::stop_token stop = {});
   ~LogLineReader();
   LogLineReader(const LogLineReader&) = delete;
   LogLineReader& operator=(const LogLineReader&) = delete;
@@ -137,10 +120,8 @@ class LogLineReader {
   // False for a stand-in: the line was too long to hold.
   bool IsWhole(std::string_view line) const { return line.data() != standIn_; }
 
-  // The bytes the buffer (or window) holds now: never more than its bound.
+  // The bytes the buffer holds now: never more than its bound.
   size_t BufferCapacity() const { return capacity_; }
-  // True once the log is seen through a mapping.
-  bool Mapped() const { return map_ != nullptr; }
 
   // Before the first line: the reading starts at `offset`, the start of a
   // line, as if the file began there. Throws Error.
@@ -167,9 +148,6 @@ class LogLineReader {
   void PassLines(const log_lines_detail::PassCounts& counts, Passed& passed);
   std::string_view HandOut(size_t end);
   void Refill();
-  bool MapOnce();
-  void SlideWindow();
-  [[noreturn]] void ThrowShortened();
   void Grow(size_t capacity);
   void PassThroughPiece();
   void Mark();
@@ -178,16 +156,12 @@ class LogLineReader {
   ReadOnlyFile file_;
   std::stop_token stop_;
   int64_t stopAt_;
-  LogReading reading_;
-  bool mapTried_ = false;
-  std::unique_ptr<MappedStretch> map_;  // the log from where reading starts, when mapped
-  int64_t mapEnd_ = 0;                  // where the mapped stretch ends in the file
-  bool cutShort_ = false;               // the file goes on after stopAt_
+  bool cutShort_ = false;  // the file goes on after stopAt_
   log_lines_detail::MarkBlocksFunction markBlocks_;
-  size_t capacity_;                  // bytes the buffer holds now
-  size_t largest_;                   // the most it may hold
-  std::unique_ptr<char[]> storage_;  // the buffer, once a log is copied
-  char* data_ = nullptr;             // 64-byte aligned, inside storage_ or the mapping
+  size_t capacity_;  // bytes the buffer holds now
+  size_t largest_;   // the most it may hold
+  std::unique_ptr<char[]> storage_;
+  char* data_ = nullptr;  // 64-byte aligned, inside storage_
   std::unique_ptr<log_lines_detail::BlockBits[]> bits_;
   size_t size_ = 0;  // bytes in the buffer
   size_t pos_ = 0;   // where the next line starts
@@ -197,7 +171,7 @@ class LogLineReader {
   uint64_t cursorEnds_ = 0;
   size_t heldEnd_ = 0;          // size_, or 0 when no line may be handed out from the buffer as it stands
   bool eatLf_ = false;          // the buffer ended with a CR: an LF first in the next one is eaten
-  bool atEof_ = false;          // nothing of the log lies after the buffer
+  bool atEof_ = false;          // read() has nothing more
   bool ended_ = false;          // the last line has been handed out (or a 0x1A reached)
   bool endOfFileByte_ = false;  // a 0x1A ended the file
   int64_t bufferOffset_ = 0;    // where data_[0] lies in the file

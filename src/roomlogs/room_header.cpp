@@ -23,9 +23,7 @@ std::string FindRoomHeader(const std::string& nativePath, LogPlace place, const 
   if (!entry || entry->isFolder) return {};
 
   const bool inPatio = place == LogPlace::kPatio;
-  // The header lies near the start: a read or two mostly finds it.
-  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes, stop,
-                       LogReading::kCopy);
+  LogLineReader reader(nativePath, kHeaderReadSize, std::nullopt, kLongestHeldLogLine, kHeaderSearchBytes, stop);
   std::string_view line;
   while (reader.NextLine(line)) {
     // A line too long to hold whole (a MiB and more) names no room.

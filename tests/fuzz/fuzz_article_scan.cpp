@@ -1,8 +1,8 @@
 // The article scan of a room log, on a file written from the input: the
 // counts and byte sums agree with each other and with the file's lines, and
 // every read-buffer size, every vector kernel, every bound on the lines held
-// whole, a copy of the file or a mapping of it, and a reading in parts on
-// several threads, with or without the records, give the same analysis.
+// whole and a reading in parts on several threads, with or without the
+// records, give the same analysis.
 
 #include <optional>
 #include <string>
@@ -103,7 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScanOptions parts;
     parts.threads = threads;
     parts.smallestPart = 16;
-    parts.reading = threads == 2 ? LogReading::kMap : LogReading::kCopy;
     Check(Same(Scan(path, parts), first), "a log read in parts gives the analysis of one scan");
     parts.keepRecords = false;
     Outcome figures = Scan(path, parts);
@@ -121,8 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Lines longer than the smallest bound pass through the buffer in pieces.
       Check(Same(Scan(path, {.bufferSize = bufferSize, .kernel = kernel, .longestHeldLine = 0}), first),
             "a line passed through in pieces gives the same analysis as one held whole");
-      Check(Same(Scan(path, {.bufferSize = bufferSize, .kernel = kernel, .reading = LogReading::kMap}), first),
-            "a mapped log gives the analysis of a copied one");
     }
   }
   return 0;

@@ -2,8 +2,8 @@
 // handed out one by one, or passed over up to the next line with an end mark,
 // at read-buffer sizes that make lines and CR LF pairs straddle refills and
 // with every vector kernel, holding long lines whole or passing them through
-// in pieces, from a copy of the file or a mapping of it. The first two bytes
-// of the input choose which of the two calls comes next; the rest is the file.
+// in pieces. The first two bytes of the input choose which of
+// the two calls comes next; the rest is the file.
 
 #include <string>
 #include <vector>
@@ -36,8 +36,8 @@ void CheckLine(const LogLineReader& reader, std::string_view line, std::string_v
 }
 
 void ReadAll(const std::string& path, const std::vector<ModelLine>& lines, unsigned choices, size_t bufferSize,
-             LineScanKernel kernel, size_t longestHeldLine, LogReading reading) {
-  LogLineReader reader(path, bufferSize, kernel, longestHeldLine, INT64_MAX, {}, reading);
+             LineScanKernel kernel, size_t longestHeldLine) {
+  LogLineReader reader(path, bufferSize, kernel, longestHeldLine);
   size_t next = 0;  // index of the next model line
   for (unsigned call = 0;; ++call) {
     std::string_view line;
@@ -84,10 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
        {LineScanKernel::Portable, LineScanKernel::Sse2, LineScanKernel::Avx2, LineScanKernel::Avx512}) {
     if (!log_lines_detail::KernelAvailable(kernel)) continue;
     for (size_t bufferSize : {size_t{1}, size_t{2}, size_t{3}, size_t{64}, size_t{100}, kWholeInput}) {
-      for (LogReading reading : {LogReading::kCopy, LogReading::kMap}) {
-        ReadAll(path, lines, choices, bufferSize, kernel, kWholeInput, reading);
-        ReadAll(path, lines, choices, bufferSize, kernel, 0, reading);
-      }
+      ReadAll(path, lines, choices, bufferSize, kernel, kWholeInput);
+      ReadAll(path, lines, choices, bufferSize, kernel, 0);
     }
   }
   return 0;

@@ -291,19 +291,16 @@ TEST(ArticleScan, AgreesWithTheLineByLineStatement) {
 
 // A log read in parts side by side, on several threads, gives the analysis
 // of one scan from its first line, whatever lies at the parts' edges; a bad
-// date in a later part is reported at its line in the whole log. The parts
-// are copied or mapped.
+// date in a later part is reported at its line in the whole log.
 TEST(ArticleScan, PartsSideBySideAgreeWithOneScan) {
   std::mt19937 random(11);
   testing::TempDir dir;
   const std::string path = dir / "MES_01.LOG";
-  LogReading reading = LogReading::kCopy;
   auto scan = [&](unsigned threads, bool keepRecords = true) {
     ScanOptions options;
     options.threads = threads;
     options.smallestPart = 200;
     options.keepRecords = keepRecords;
-    options.reading = threads == 1 ? LogReading::kCopy : reading;
     LogAnalysis a;
     std::string error;
     try {
@@ -317,7 +314,6 @@ TEST(ArticleScan, PartsSideBySideAgreeWithOneScan) {
     std::string log = RandomPieces(random, 1000 + random() % 40000);
     if (round % 10 == 9) log += Line(HeaderLine(7)) + Line(DateLine("97/02/30 12:00")) + kEndLine + log;
     testing::WriteBytes(path, log);
-    reading = round % 2 ? LogReading::kMap : LogReading::kCopy;
     const auto [whole, wholeError] = scan(1);
     for (unsigned threads : {2u, 3u, 16u}) {
       const auto [parts, partsError] = scan(threads);

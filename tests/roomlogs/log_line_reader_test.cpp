@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 
-#include "platform/errors.h"
 #include "roomlogs/log_lines.h"
 #include "support/log_lines_rule.h"
 #include "support/temp_dir.h"
@@ -110,76 +108,48 @@ TEST(LogLineKernels, PassStopsAtTheFirstMarkOrEndOfFile) {
 }
 
 // Lines handed out one by one or passed over up to a marked line, at buffer
-// (or window) sizes that make lines and CR LF pairs straddle refills, from
-// a copy of the log and from a mapping of it.
+// sizes that make lines and CR LF pairs straddle refills.
 TEST(LogLineReader, PassesOverLinesUpToTheMarkedOneAtAnyBufferSize) {
   std::mt19937 random(11);
   testing::TempDir dir;
   for (int round = 0; round < 200; ++round) {
-    const std::string bytes = RandomLog(random, round % 50 == 0 ? 4096 : random() % 400, round % 3 == 0);
+    const std::string bytes = RandomLog(random, random() % 400, round % 3 == 0);
     testing::WriteBytes(dir / "log", bytes);
     const std::vector<std::string> lines = testing::LinesByTheRule(bytes);
-    for (LogReading reading : {LogReading::kCopy, LogReading::kMap})
-      for (size_t bufferSize : {1, 2, 3, 5, 64, 1 << 20}) {
-        std::mt19937 choices(round);
-        LogLineReader reader(dir / "log", bufferSize, std::nullopt, kLongestHeldLogLine, INT64_MAX, {}, reading);
-        size_t next = 0;  // index of the next reference line
-        for (;;) {
-          std::string_view line;
-          if (choices() % 2) {
-            const bool got = reader.NextLine(line);
-            ASSERT_EQ(got, next < lines.size()) << round << " " << bufferSize;
-            if (!got) break;
-            EXPECT_EQ(line, lines[next]) << round << " " << bufferSize;
-            ++next;
-          } else {
-            LogLineReader::Passed passed, expected;
-            size_t marked = next;
-            for (; marked < lines.size() && !HasMark(lines[marked]); ++marked) {
-              ++expected.lines;
-              expected.length += static_cast<int64_t>(lines[marked].size());
-            }
-            const bool got = reader.NextMarkedLine(line, passed);
-            EXPECT_EQ(passed.lines, expected.lines) << round << " " << bufferSize;
-            EXPECT_EQ(passed.length, expected.length) << round << " " << bufferSize;
-            ASSERT_EQ(got, marked < lines.size()) << round << " " << bufferSize;
-            if (!got) break;
-            EXPECT_EQ(line, lines[marked]) << round << " " << bufferSize;
-            next = marked + 1;
-          }
-        }
+    for (size_t bufferSize : {1, 2, 3, 5, 64, 1 << 20}) {
+      std::mt19937 choices(round);
+      LogLineReader reader(dir / "log", bufferSize);
+      size_t next = 0;  // index of the next reference line
+      for (;;) {
         std::string_view line;
-        LogLineReader::Passed passed;
-        EXPECT_FALSE(reader.NextLine(line));
-        EXPECT_FALSE(reader.NextMarkedLine(line, passed));
-        EXPECT_EQ(passed.lines, 0);
-        EXPECT_EQ(reader.Mapped(), reading == LogReading::kMap && !bytes.empty());
-      }
-  }
-}
-
-// The host may shorten a log while it is read. A mapped log whose pages go
-// away reads as zeros and then fails, instead of ending the process; one
-// that shrinks within pages already read fails at its end.
-TEST(LogLineReader, ALogShortenedWhileMappedFailsToRead) {
-  testing::TempDir dir;
-  std::string bytes;
-  while (bytes.size() < (size_t{3} << 20)) bytes += "line of a long log\r\n";
-  for (const int64_t shortenedTo : {int64_t{0}, int64_t{100000}, int64_t{3 << 20} - 5}) {
-    testing::WriteBytes(dir / "log", bytes);
-    LogLineReader reader(dir / "log", 4096, std::nullopt, kLongestHeldLogLine, INT64_MAX, {}, LogReading::kMap);
-    std::string_view line;
-    ASSERT_TRUE(reader.NextLine(line));
-    EXPECT_TRUE(reader.Mapped());
-    std::filesystem::resize_file(dir / "log", static_cast<uintmax_t>(shortenedTo));
-    EXPECT_THROW(
-        {
-          LogLineReader::Passed passed;
-          while (reader.NextMarkedLine(line, passed)) {
+        if (choices() % 2) {
+          const bool got = reader.NextLine(line);
+          ASSERT_EQ(got, next < lines.size()) << round << " " << bufferSize;
+          if (!got) break;
+          EXPECT_EQ(line, lines[next]) << round << " " << bufferSize;
+          ++next;
+        } else {
+          LogLineReader::Passed passed, expected;
+          size_t marked = next;
+          for (; marked < lines.size() && !HasMark(lines[marked]); ++marked) {
+            ++expected.lines;
+            expected.length += static_cast<int64_t>(lines[marked].size());
           }
-        },
-        Error)
-        << shortenedTo;
+          const bool got = reader.NextMarkedLine(line, passed);
+          EXPECT_EQ(passed.lines, expected.lines) << round << " " << bufferSize;
+          EXPECT_EQ(passed.length, expected.length) << round << " " << bufferSize;
+          ASSERT_EQ(got, marked < lines.size()) << round << " " << bufferSize;
+          if (!got) break;
+          EXPECT_EQ(line, lines[marked]) << round << " " << bufferSize;
+          next = marked + 1;
+        }
+      }
+      std::string_view line;
+      LogLineReader::Passed passed;
+      EXPECT_FALSE(reader.NextLine(line));
+      EXPECT_FALSE(reader.NextMarkedLine(line, passed));
+      EXPECT_EQ(passed.lines, 0);
+    }
   }
 }
 

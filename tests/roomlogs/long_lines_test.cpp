@@ -90,10 +90,9 @@ TEST(LongLines, PassThroughTheBufferInPiecesAndAreJudgedWhole) {
       for (size_t bufferSize : {1, 3, 64, 300}) {
         const size_t bound = std::max(bufferSize, kSmallestBound);
         std::mt19937 choices(round);
-        const LogReading reading = round % 2 ? LogReading::kMap : LogReading::kCopy;
-        LogLineReader reader(dir / "log", bufferSize, kernel, kSmallestBound, INT64_MAX, {}, reading);
-        const std::string where = std::to_string(round) + " " + std::to_string(static_cast<int>(kernel)) + " " +
-                                  std::to_string(bufferSize) + (reading == LogReading::kMap ? " mapped" : "");
+        LogLineReader reader(dir / "log", bufferSize, kernel, kSmallestBound);
+        const std::string where =
+            std::to_string(round) + " " + std::to_string(static_cast<int>(kernel)) + " " + std::to_string(bufferSize);
         size_t next = 0;
         for (;;) {
           std::string_view line;
@@ -142,17 +141,15 @@ TEST(LongLines, BufferStaysInItsBound) {
   std::string bytes(8 << 20, 'x');
   bytes.replace(bytes.size() / 2, 4, "MES(");
   testing::WriteBytes(dir / "log", "- " + bytes + "):\n 99/12/31 -");
-  for (LogReading reading : {LogReading::kCopy, LogReading::kMap}) {
-    for (size_t bound : {kSmallestBound, size_t{4096}, kLongestHeldLogLine}) {
-      LogLineReader reader(dir / "log", 1000, std::nullopt, bound, INT64_MAX, {}, reading);
-      std::string_view line;
-      ASSERT_TRUE(reader.NextLine(line));
-      EXPECT_FALSE(reader.IsWhole(line));
-      EXPECT_EQ(reader.LengthOf(line), static_cast<int64_t>(bytes.size()) + 16);
-      EXPECT_TRUE(IsRoomHeaderLine(line)) << bound;
-      EXPECT_LE(reader.BufferCapacity(), std::max<size_t>(1000, bound));
-      EXPECT_FALSE(reader.NextLine(line));
-    }
+  for (size_t bound : {kSmallestBound, size_t{4096}, kLongestHeldLogLine}) {
+    LogLineReader reader(dir / "log", 1000, std::nullopt, bound);
+    std::string_view line;
+    ASSERT_TRUE(reader.NextLine(line));
+    EXPECT_FALSE(reader.IsWhole(line));
+    EXPECT_EQ(reader.LengthOf(line), static_cast<int64_t>(bytes.size()) + 16);
+    EXPECT_TRUE(IsRoomHeaderLine(line)) << bound;
+    EXPECT_LE(reader.BufferCapacity(), std::max<size_t>(1000, bound));
+    EXPECT_FALSE(reader.NextLine(line));
   }
   LogLineReader reader(dir / "log");  // the defaults
   LogLineReader::Passed passed;
