@@ -15,6 +15,25 @@ LogPlace LogPlaceOfFolder(std::string_view relativeFolder) {
   return relativeFolder.starts_with("PATIO\\") ? LogPlace::kPatio : LogPlace::kForum;
 }
 
+namespace {
+
+constexpr std::string_view kRoomLogPattern = "MES_??.LOG";
+constexpr std::string_view kArchivePattern = "AR_?????.LOG";
+
+// The forum's room logs and archives, from one listing of its folder.
+void ListLogsOf(const FileSystem& fs, ForumLogs& logs) {
+  auto isLog = [](std::string_view name) {
+    return MatchesPattern(name, kRoomLogPattern) || MatchesPattern(name, kArchivePattern);
+  };
+  for (DirEntry& entry : fs.ListFolderWhere(logs.folder, isLog)) {
+    if (!entry.isFile || entry.hidden) continue;
+    auto& kind = MatchesPattern(entry.name, kRoomLogPattern) ? logs.roomLogs : logs.archives;
+    kind.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
 std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::string& logFolder,
                                             const std::vector<ForumEntry>& forums) {
   std::vector<ForumLogs> result;
@@ -24,10 +43,7 @@ std::vector<ForumLogs> ListCheckedForumLogs(const FileSystem& fs, const std::str
     logs.relativeFolder = RelativeFolder(entry);
     logs.folder = ForumFolderPath(fs, logFolder, entry);
     logs.place = LogPlaceOf(entry);
-    if (!logs.folder.empty()) {
-      logs.roomLogs = fs.ListFiles(logs.folder, "MES_??.LOG");
-      logs.archives = fs.ListFiles(logs.folder, "AR_?????.LOG");
-    }
+    if (!logs.folder.empty()) ListLogsOf(fs, logs);
     result.push_back(std::move(logs));
   }
   return result;

@@ -10,6 +10,14 @@
 namespace tessik {
 namespace {
 
+// ASCII is the same in CP932 and in UTF-8, and most texts (file names,
+// figures, report lines) are nothing else: they need no conversion.
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // iconv descriptors are reused; a conversion resets the state first.
 class Converter {
  public:
@@ -24,6 +32,7 @@ class Converter {
   // out)` appends what stands for it and says how many bytes it takes.
   template <typename Replace>
   std::string Convert(std::string_view input, Replace replace) {
+    if (IsAscii(input)) return std::string(input);
     std::lock_guard lock(mutex_);
     std::string out;
     if (cd_ == reinterpret_cast<iconv_t>(-1)) return std::string(input);

@@ -21,6 +21,18 @@ TEST(Codec, SystemTextsHaveTheirByteLengths) {
   EXPECT_EQ(Sjis("最終ｺﾝﾊﾟｸﾄ化").size(), 12u);
 }
 
+// Plain ASCII takes a short way around the converter: every ASCII byte must
+// come out as it does beside a character that goes through it.
+TEST(Codec, AsciiAloneConvertsAsItDoesBesideJapanese) {
+  const std::string so = Utf8ToCp932("ソ");
+  for (int c = 0; c < 0x80; ++c) {
+    const std::string ascii(1, static_cast<char>(c));
+    EXPECT_EQ(Utf8ToCp932(ascii) + so, Utf8ToCp932(ascii + "ソ")) << c;
+    EXPECT_EQ(Cp932ToUtf8(ascii) + "ソ", Cp932ToUtf8(ascii + so)) << c;
+  }
+  EXPECT_EQ(Utf8ToCp932("MES_01.LOG"), "MES_01.LOG");
+}
+
 TEST(Codec, InvalidCp932BecomesReplacementCharacterAndGoesOn) {
   EXPECT_EQ(Cp932ToUtf8("a\xA0"
                         "b"),
