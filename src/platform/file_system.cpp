@@ -58,8 +58,13 @@ std::vector<DirEntry> FileSystem::List(const std::string& folder, std::string_vi
 }
 
 std::vector<DirEntry> FileSystem::ListFiles(const std::string& folder, std::string_view pattern) const {
+  return ListFilesWhere(folder, [pattern](std::string_view name) { return MatchesPattern(name, pattern); });
+}
+
+std::vector<DirEntry> FileSystem::ListFilesWhere(const std::string& folder,
+                                                 const std::function<bool(std::string_view name)>& wanted) const {
   std::vector<DirEntry> files;
-  for (auto& entry : List(folder, pattern))
+  for (auto& entry : ListFolderWhere(folder, wanted))
     if (entry.isFile && !entry.hidden) files.push_back(std::move(entry));
   return files;
 }

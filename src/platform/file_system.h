@@ -69,6 +69,9 @@ class FileSystem {
   std::vector<DirEntry> List(const std::string& folder, std::string_view pattern) const;
   // Ordinary files only: no folders, devices, pipes or hidden entries.
   std::vector<DirEntry> ListFiles(const std::string& folder, std::string_view pattern) const;
+  // The same for the names (CP932) `wanted` takes.
+  std::vector<DirEntry> ListFilesWhere(const std::string& folder,
+                                       const std::function<bool(std::string_view name)>& wanted) const;
   // Folders only, hidden ones left out.
   std::vector<DirEntry> ListFolders(const std::string& folder, std::string_view pattern) const;
   bool HasFile(const std::string& folder, std::string_view pattern) const;

@@ -25,8 +25,7 @@ void ListLogsOf(const FileSystem& fs, ForumLogs& logs) {
   auto isLog = [](std::string_view name) {
     return MatchesPattern(name, kRoomLogPattern) || MatchesPattern(name, kArchivePattern);
   };
-  for (DirEntry& entry : fs.ListFolderWhere(logs.folder, isLog)) {
-    if (!entry.isFile || entry.hidden) continue;
+  for (DirEntry& entry : fs.ListFilesWhere(logs.folder, isLog)) {
     auto& kind = MatchesPattern(entry.name, kRoomLogPattern) ? logs.roomLogs : logs.archives;
     kind.push_back(std::move(entry));
   }

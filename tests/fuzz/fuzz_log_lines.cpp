@@ -2,8 +2,8 @@
 // handed out one by one, or passed over up to the next line with an end mark,
 // at read-buffer sizes that make lines and CR LF pairs straddle refills and
 // with every vector kernel, holding long lines whole or passing them through
-// in pieces. The first two bytes of the input choose which of
-// the two calls comes next; the rest is the file.
+// in pieces. The first two bytes of the input choose which of the two calls
+// comes next; the rest is the file.
 
 #include <string>
 #include <vector>

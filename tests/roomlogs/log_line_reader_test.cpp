@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "roomlogs/log_lines.h"
@@ -150,6 +152,28 @@ TEST(LogLineReader, PassesOverLinesUpToTheMarkedOneAtAnyBufferSize) {
       EXPECT_FALSE(reader.NextMarkedLine(line, passed));
       EXPECT_EQ(passed.lines, 0);
     }
+  }
+}
+
+// The host may shorten a log while it is read: the reading ends where the
+// file now ends, after what the buffer held already.
+TEST(LogLineReader, ALogShortenedWhileReadEndsWhereTheFileNowEnds) {
+  testing::TempDir dir;
+  std::string bytes;
+  while (bytes.size() < (size_t{3} << 20)) bytes += "line of a long log\r\n";
+  constexpr size_t kBufferSize = 4096;
+  for (const size_t shortenedTo : {size_t{0}, size_t{100000}}) {
+    testing::WriteBytes(dir / "log", bytes);
+    LogLineReader reader(dir / "log", kBufferSize);
+    std::string_view line;
+    ASSERT_TRUE(reader.NextLine(line));
+    std::filesystem::resize_file(dir / "log", shortenedTo);
+    size_t count = 1;
+    LogLineReader::Passed passed;
+    while (reader.NextMarkedLine(line, passed)) ++count;
+    count += static_cast<size_t>(passed.lines);
+    EXPECT_EQ(count, testing::LinesByTheRule(bytes.substr(0, std::max(shortenedTo, kBufferSize))).size())
+        << shortenedTo;
   }
 }
 
