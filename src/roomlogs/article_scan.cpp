@@ -19,6 +19,7 @@
 #include "platform/read_only_file.h"
 #include "roomlogs/article_boundary.h"
 #include "roomlogs/article_order.h"
+#include "roomlogs/kept_bytes_by_date.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
@@ -149,14 +150,21 @@ class ArticleScanner {
     a_.Articles.push_back(ArticleRecord{number_, date_, size});
   }
 
-  // Order, duplicates and the sum of the sizes.
-  void Finish(int64_t lineCount) {
+  // Order, duplicates and the sum of the sizes; without `keepRecords`, the
+  // records need not end up in order.
+  void Finish(int64_t lineCount, bool keepRecords) {
     a_.LineCount = lineCount;
     PublishDateRange();
     // Records in strictly rising order are sorted and have no duplicates.
     if (!a_.Irregular) {
       a_.ArticleBytes = sizeSum_;
       return;
+    }
+    if (!keepRecords) {
+      if (const std::optional<int64_t> kept = KeptArticleBytesByDate({&a_.Articles})) {
+        a_.ArticleBytes = *kept;
+        return;
+      }
     }
     std::vector<ArticleRecord>& records = a_.Articles;
     SortByNumberThenDate(records);
@@ -177,7 +185,8 @@ class ArticleScanner {
     a_.LineCount = lineCount;
     PublishDateRange();
     if (a_.Irregular) {
-      a_.ArticleBytes = KeptArticleBytes(parts, keepRecords ? &a_.Articles : nullptr);
+      const std::optional<int64_t> keptByDate = keepRecords ? std::nullopt : KeptArticleBytesByDate(parts);
+      a_.ArticleBytes = keptByDate ? *keptByDate : KeptArticleBytes(parts, keepRecords ? &a_.Articles : nullptr);
     } else {
       a_.ArticleBytes = sizeSum_;
       if (keepRecords)
@@ -293,7 +302,7 @@ void ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanO
   ArticleScanner scanner(nativePath, analysis);
   LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
   scanner.ReserveRecords(reader.FileSize());
-  scanner.Finish(ScanAllLines(reader, scanner, options).count);
+  scanner.Finish(ScanAllLines(reader, scanner, options).count, options.keepRecords);
 }
 
 // Where the parts of a log start: at 0, and after the first article boundary

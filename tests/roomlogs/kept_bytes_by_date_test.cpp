@@ -1,0 +1,101 @@
+#include "roomlogs/kept_bytes_by_date.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "fixtures/calendar.h"
+#include "roomlogs/article_order.h"
+
+namespace tessik {
+namespace {
+
+using fixtures::AddMinutes;
+using Parts = std::vector<std::vector<ArticleRecord>>;
+
+std::vector<std::vector<ArticleRecord>*> Pointers(Parts& parts) {
+  std::vector<std::vector<ArticleRecord>*> pointers;
+  for (auto& part : parts) pointers.push_back(&part);
+  return pointers;
+}
+
+// Records as a log that is fetched again and again finds them: numbers
+// rising and wrapping after `numbers`, a minute or none between articles,
+// and now and then a recent article once more or two the other way round;
+// cut into up to four parts at random places, some of them empty.
+Parts FetchedRecords(std::mt19937& random, size_t count, int numbers) {
+  std::vector<ArticleRecord> found;
+  DateTime posted = MakeDateTime(1999, 12, 31, 23, 50);
+  int number = 0;
+  auto next = [&] {
+    number = number % numbers + 1;
+    posted = AddMinutes(posted, static_cast<int>(random() % 2));
+    return ArticleRecord{number, ArticleTime(posted), static_cast<int64_t>(70 + random() % 500)};
+  };
+  while (found.size() < count) {
+    if (random() % 10 == 0 && !found.empty()) {
+      ArticleRecord again = found[found.size() - 1 - random() % std::min<size_t>(found.size(), 40)];
+      if (random() % 2) again.Size += 1;  // fetched again, a byte longer
+      found.push_back(again);
+    } else if (random() % 20 == 0) {
+      const ArticleRecord first = next();
+      found.push_back(next());
+      found.push_back(first);
+    } else {
+      found.push_back(next());
+    }
+  }
+  Parts parts(1 + random() % 4);
+  size_t from = 0;
+  for (size_t p = 0; p < parts.size(); ++p) {
+    const size_t to = p + 1 == parts.size() ? found.size() : from + random() % (found.size() - from + 1);
+    parts[p].assign(found.begin() + static_cast<ptrdiff_t>(from), found.begin() + static_cast<ptrdiff_t>(to));
+    from = to;
+  }
+  return parts;
+}
+
+// The same sum as putting every record in order, for logs of few and many
+// articles, with numbers that wrap often (many exact duplicates) or seldom.
+TEST(KeptArticleBytesByDate, AgreesWithTheRecordsPutInOrder) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    const size_t count = round % 50 == 49 ? 40000 : random() % 300;
+    Parts parts = FetchedRecords(random, count, round % 2 ? 30 : 99999);
+    const auto kept = KeptArticleBytesByDate(Pointers(parts));
+    ASSERT_TRUE(kept.has_value()) << round;
+    EXPECT_EQ(*kept, KeptArticleBytes(Pointers(parts), nullptr)) << round;
+  }
+}
+
+// The first found of equal records counts, late or not; a late record of a
+// date and number that no record in date order has counts once.
+TEST(KeptArticleBytesByDate, CountsTheFirstFoundOfEqualRecords) {
+  const ArticleTime t1(MakeDateTime(2001, 1, 1, 10, 0)), t2(MakeDateTime(2001, 1, 1, 10, 1)),
+      t3(MakeDateTime(2001, 1, 1, 10, 2));
+  Parts parts = {{{5, t1, 100}, {6, t1, 200}, {5, t1, 101}, {7, t2, 300}},
+                 {{6, t1, 201}, {8, t1, 400}, {8, t1, 401}, {9, t3, 500}, {5, t2, 600}}};
+  EXPECT_EQ(KeptArticleBytesByDate(Pointers(parts)), 100 + 200 + 300 + 400 + 500 + 600);
+  EXPECT_EQ(KeptArticleBytes(Pointers(parts), nullptr), 100 + 200 + 300 + 400 + 500 + 600);
+}
+
+TEST(KeptArticleBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
+  std::vector<ArticleRecord> backwards;
+  for (int i = 0; i < 1000; ++i)
+    backwards.push_back({i, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), 1000 - i)), 100});
+  EXPECT_FALSE(KeptArticleBytesByDate({&backwards}).has_value());
+  // One late record, dated before more records than are looked back on.
+  std::vector<ArticleRecord> fetchedLongAfter;
+  for (int i = 0; i < 3000; ++i)
+    fetchedLongAfter.push_back({i % 100, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)), 100});
+  fetchedLongAfter.push_back(fetchedLongAfter[5]);
+  EXPECT_FALSE(KeptArticleBytesByDate({&fetchedLongAfter}).has_value());
+  fetchedLongAfter.back() = fetchedLongAfter[2990];
+  EXPECT_EQ(KeptArticleBytesByDate({&fetchedLongAfter}), 3000 * 100);
+  std::vector<ArticleRecord> none;
+  EXPECT_EQ(KeptArticleBytesByDate({&none}), 0);
+}
+
+}  // namespace
+}  // namespace tessik
