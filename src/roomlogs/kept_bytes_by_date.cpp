@@ -17,7 +17,7 @@ class RecentRecords {
 
   // Whether a record put before has this date and number: found or not,
   // or nullopt when records of the date may have gone from what is held,
-  // or when looking further would take more than `steps` (left as it ends).
+  // or when `steps` runs out (each look back takes one off it).
   std::optional<bool> Has(ArticleTime date, int32_t number, int64_t& steps) const {
     const size_t held = std::min(put_, kHeld);
     for (size_t back = 1; back <= held; ++back, --steps) {
@@ -52,15 +52,17 @@ struct Late {
 }  // namespace
 
 // A record in date order (none found before it has a later date) is kept
-// unless one of its date found before it has its number: those are the last
-// ones in date order. A record in date order found after a late one has a
-// later date than it, so a late record is a duplicate when one in date order
-// found before it, or a late one, has its number and date.
+// unless one of its date found before it has its number. A late record found
+// before it is dated before it, so those are records in date order: the last
+// ones put. A record in date order found after a late one is dated after it,
+// so a late record is a duplicate when one in date order found before it, or
+// a late one, has its number and date.
 std::optional<int64_t> KeptArticleBytesByDate(const std::vector<std::vector<ArticleRecord>*>& parts) {
   size_t total = 0;
   for (const auto* part : parts) total += part->size();
   const size_t mostLate = total / 8 + 16;
-  int64_t steps = 4 * static_cast<int64_t>(total) + 4096;  // looking back, beyond one step a record
+  // Looks back allowed beyond the one each record gets.
+  int64_t steps = 4 * static_cast<int64_t>(total) + 4096;
 
   RecentRecords recent;
   std::vector<Late> late;

@@ -57,7 +57,7 @@ Parts FetchedRecords(std::mt19937& random, size_t count, int numbers) {
 }
 
 // The same sum as putting every record in order, for logs of few and many
-// articles, with numbers that wrap often (many exact duplicates) or seldom.
+// articles, with numbers that wrap often or seldom.
 TEST(KeptArticleBytesByDate, AgreesWithTheRecordsPutInOrder) {
   std::mt19937 random(7);
   for (int round = 0; round < 300; ++round) {
@@ -78,6 +78,26 @@ TEST(KeptArticleBytesByDate, CountsTheFirstFoundOfEqualRecords) {
                  {{6, t1, 201}, {8, t1, 400}, {8, t1, 401}, {9, t3, 500}, {5, t2, 600}}};
   EXPECT_EQ(KeptArticleBytesByDate(Pointers(parts)), 100 + 200 + 300 + 400 + 500 + 600);
   EXPECT_EQ(KeptArticleBytes(Pointers(parts), nullptr), 100 + 200 + 300 + 400 + 500 + 600);
+  // Late records of one date: each number counts once.
+  Parts late = {{{5, t3, 10}, {6, t1, 20}, {7, t1, 30}, {6, t1, 21}}};
+  EXPECT_EQ(KeptArticleBytesByDate(Pointers(late)), 10 + 20 + 30);
+}
+
+// A late record is looked for among the last 1,024 records in date order:
+// found at the oldest of them, and beyond it the answer is left to the order.
+TEST(KeptArticleBytesByDate, LooksBackOverTheLastRecordsInDateOrder) {
+  for (int recordsAfter : {1023, 1024}) {
+    std::vector<ArticleRecord> records;
+    for (int i = 0; i <= recordsAfter; ++i)
+      records.push_back({i % 500, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)), 100});
+    records.push_back(records.front());
+    const auto kept = KeptArticleBytesByDate({&records});
+    if (recordsAfter == 1023) {
+      EXPECT_EQ(kept, (recordsAfter + 1) * 100);
+    } else {
+      EXPECT_FALSE(kept.has_value());
+    }
+  }
 }
 
 TEST(KeptArticleBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
@@ -93,6 +113,11 @@ TEST(KeptArticleBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
   EXPECT_FALSE(KeptArticleBytesByDate({&fetchedLongAfter}).has_value());
   fetchedLongAfter.back() = fetchedLongAfter[2990];
   EXPECT_EQ(KeptArticleBytesByDate({&fetchedLongAfter}), 3000 * 100);
+  // A thousand of one date: looking back over them all for each would cost a
+  // million looks.
+  std::vector<ArticleRecord> oneMinute;
+  for (int i = 0; i < 1000; ++i) oneMinute.push_back({i, ArticleTime(MakeDateTime(2001, 1, 1)), 100});
+  EXPECT_FALSE(KeptArticleBytesByDate({&oneMinute}).has_value());
   std::vector<ArticleRecord> none;
   EXPECT_EQ(KeptArticleBytesByDate({&none}), 0);
 }

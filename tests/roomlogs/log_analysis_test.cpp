@@ -345,10 +345,16 @@ TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
   const LogAnalysis reference = ReferenceScan(path);
   testing::ExpectSameAnalysis(a, reference, "long log");
 
-  // Read in parts, its records kept or not.
-  for (bool keepRecords : {true, false}) {
+  // Read in parts or whole, its records kept or not.
+  const struct {
+    unsigned threads;
+    bool keepRecords;
+    const char* what;
+  } readings[] = {
+      {3, true, "long log in parts"}, {3, false, "long log in parts, figures"}, {1, false, "long log, figures"}};
+  for (const auto& [threads, keepRecords, what] : readings) {
     ScanOptions options;
-    options.threads = 3;
+    options.threads = threads;
     options.smallestPart = 1 << 20;
     options.keepRecords = keepRecords;
     LogAnalysis parts;
@@ -357,7 +363,7 @@ TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
       EXPECT_TRUE(parts.Articles.empty());
       parts.Articles = reference.Articles;
     }
-    testing::ExpectSameAnalysis(parts, reference, keepRecords ? "long log in parts" : "long log in parts, figures");
+    testing::ExpectSameAnalysis(parts, reference, what);
   }
 }
 
