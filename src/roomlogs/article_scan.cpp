@@ -19,7 +19,6 @@
 #include "platform/read_only_file.h"
 #include "roomlogs/article_boundary.h"
 #include "roomlogs/article_order.h"
-#include "roomlogs/kept_bytes_by_date.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
@@ -161,10 +160,8 @@ class ArticleScanner {
       return;
     }
     if (!keepRecords) {
-      if (const std::optional<int64_t> kept = KeptArticleBytesByDate({&a_.Articles})) {
-        a_.ArticleBytes = *kept;
-        return;
-      }
+      a_.ArticleBytes = KeptArticleBytes({&a_.Articles}, nullptr);
+      return;
     }
     std::vector<ArticleRecord>& records = a_.Articles;
     SortByNumberThenDate(records);
@@ -185,8 +182,7 @@ class ArticleScanner {
     a_.LineCount = lineCount;
     PublishDateRange();
     if (a_.Irregular) {
-      const std::optional<int64_t> keptByDate = keepRecords ? std::nullopt : KeptArticleBytesByDate(parts);
-      a_.ArticleBytes = keptByDate ? *keptByDate : KeptArticleBytes(parts, keepRecords ? &a_.Articles : nullptr);
+      a_.ArticleBytes = KeptArticleBytes(parts, keepRecords ? &a_.Articles : nullptr);
     } else {
       a_.ArticleBytes = sizeSum_;
       if (keepRecords)

@@ -40,15 +40,6 @@ class RecentRecords {
   size_t put_ = 0;
 };
 
-// A record dated before one found earlier, of a date and number that no
-// record in date order has.
-struct Late {
-  ArticleTime date;
-  int32_t number;
-  size_t found;  // its place among all the records
-  int64_t size;
-};
-
 }  // namespace
 
 // A record in date order (none found before it has a later date) is kept
@@ -65,15 +56,15 @@ std::optional<int64_t> KeptArticleBytesByDate(const std::vector<std::vector<Arti
   int64_t steps = 4 * static_cast<int64_t>(total) + 4096;
 
   RecentRecords recent;
-  std::vector<Late> late;
-  ArticleTime latest;
-  bool any = false;
-  size_t found = 0;
+  // Late records of a date and number that no record in date order has, in
+  // the order found.
+  std::vector<ArticleRecord> late;
+  ArticleTime latest;  // before any date of a log
   int64_t sum = 0;
   for (const std::vector<ArticleRecord>* part : parts)
     for (const ArticleRecord& record : *part) {
-      const bool inDateOrder = !any || !(record.Date < latest);
-      if (inDateOrder && (!any || record.Date != latest)) {
+      const bool inDateOrder = !(record.Date < latest);
+      if (inDateOrder && record.Date != latest) {
         // The first of its date.
         sum += record.Size;
       } else {
@@ -81,7 +72,7 @@ std::optional<int64_t> KeptArticleBytesByDate(const std::vector<std::vector<Arti
         if (!seen) return std::nullopt;
         if (!inDateOrder && !*seen) {
           if (late.size() == mostLate) return std::nullopt;
-          late.push_back(Late{record.Date, record.Number, found, record.Size});
+          late.push_back(record);
         } else if (!*seen) {
           sum += record.Size;
         }
@@ -89,17 +80,15 @@ std::optional<int64_t> KeptArticleBytesByDate(const std::vector<std::vector<Arti
       if (inDateOrder) {
         recent.Put(record);
         latest = record.Date;
-        any = true;
       }
-      ++found;
     }
 
   // Of late records equal to each other, the first found.
-  std::sort(late.begin(), late.end(), [](const Late& x, const Late& y) {
-    return std::tie(x.date, x.number, x.found) < std::tie(y.date, y.number, y.found);
+  std::stable_sort(late.begin(), late.end(), [](const ArticleRecord& x, const ArticleRecord& y) {
+    return std::tie(x.Date, x.Number) < std::tie(y.Date, y.Number);
   });
   for (size_t i = 0; i < late.size(); ++i)
-    if (i == 0 || late[i].date != late[i - 1].date || late[i].number != late[i - 1].number) sum += late[i].size;
+    if (i == 0 || late[i].Date != late[i - 1].Date || late[i].Number != late[i - 1].Number) sum += late[i].Size;
   return sum;
 }
 

@@ -14,6 +14,12 @@ namespace {
 using fixtures::AddMinutes;
 using Parts = std::vector<std::vector<ArticleRecord>>;
 
+// The sum with every record put in order (as when the records are kept).
+int64_t KeptInOrder(const std::vector<std::vector<ArticleRecord>*>& parts) {
+  std::vector<ArticleRecord> ordered;
+  return KeptArticleBytes(parts, &ordered);
+}
+
 std::vector<std::vector<ArticleRecord>*> Pointers(Parts& parts) {
   std::vector<std::vector<ArticleRecord>*> pointers;
   for (auto& part : parts) pointers.push_back(&part);
@@ -65,7 +71,7 @@ TEST(KeptArticleBytesByDate, AgreesWithTheRecordsPutInOrder) {
     Parts parts = FetchedRecords(random, count, round % 2 ? 30 : 99999);
     const auto kept = KeptArticleBytesByDate(Pointers(parts));
     ASSERT_TRUE(kept.has_value()) << round;
-    EXPECT_EQ(*kept, KeptArticleBytes(Pointers(parts), nullptr)) << round;
+    EXPECT_EQ(*kept, KeptInOrder(Pointers(parts))) << round;
   }
 }
 
@@ -77,7 +83,7 @@ TEST(KeptArticleBytesByDate, CountsTheFirstFoundOfEqualRecords) {
   Parts parts = {{{5, t1, 100}, {6, t1, 200}, {5, t1, 101}, {7, t2, 300}},
                  {{6, t1, 201}, {8, t1, 400}, {8, t1, 401}, {9, t3, 500}, {5, t2, 600}}};
   EXPECT_EQ(KeptArticleBytesByDate(Pointers(parts)), 100 + 200 + 300 + 400 + 500 + 600);
-  EXPECT_EQ(KeptArticleBytes(Pointers(parts), nullptr), 100 + 200 + 300 + 400 + 500 + 600);
+  EXPECT_EQ(KeptInOrder(Pointers(parts)), 100 + 200 + 300 + 400 + 500 + 600);
   // Late records of one date: each number counts once.
   Parts late = {{{5, t3, 10}, {6, t1, 20}, {7, t1, 30}, {6, t1, 21}}};
   EXPECT_EQ(KeptArticleBytesByDate(Pointers(late)), 10 + 20 + 30);
