@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/huge_pages.h"
-#include "roomlogs/kept_bytes_by_date.h"
 
 namespace tessik {
 namespace {
@@ -101,10 +100,7 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records) {
 // equal dates, summing the sizes of the first of equal ones.
 // A few records are put one part after the other and sorted on this thread,
 // which keeps a part's before a later part's among equal numbers and dates.
-// Without `kept`, records found in date order but for a few need no order.
 int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, std::vector<ArticleRecord>* kept) {
-  if (kept == nullptr)
-    if (const std::optional<int64_t> sum = KeptArticleBytesByDate(parts)) return *sum;
   const size_t partCount = parts.size();
   std::vector<size_t> partStart(partCount + 1, 0);
   for (size_t p = 0; p < partCount; ++p) partStart[p + 1] = partStart[p] + parts[p]->size();

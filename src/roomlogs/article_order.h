@@ -15,9 +15,8 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records);
 
 // The records of a log read in parts, each part's in the order found, the
 // parts in the log's order: the sum of the sizes of those a compaction keeps,
-// worked out on one thread per part when they are many. When `kept` is given it receives those
-// records in order; it may be one of the parts. Without it, records found in
-// date order but for a few are summed in one walk (kept_bytes_by_date.h).
+// worked out on one thread per part when they are many. When `kept` is given
+// it receives those records in order; it may be one of the parts.
 int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, std::vector<ArticleRecord>* kept);
 
 }  // namespace tessik

@@ -5,6 +5,7 @@
 // them to the article's end line.
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "platform/read_only_file.h"
 #include "roomlogs/article_boundary.h"
 #include "roomlogs/article_order.h"
+#include "roomlogs/kept_bytes_by_date.h"
 #include "roomlogs/line_recognisers.h"
 #include "roomlogs/log_analysis.h"
 #include "roomlogs/log_lines.h"
@@ -70,16 +72,39 @@ void StartAfresh(LogAnalysis& a) {
   a.Irregular = false;
 }
 
+// What a scan does with the records of the articles it finds.
+enum class RecordUse {
+  kKept,     // kept in order, duplicates removed
+  kOrdered,  // put in order to sum what a compaction keeps, then dropped
+  // None kept: what a compaction keeps is summed as they come, in date
+  // order but for a few (kept_bytes_by_date.h). Where that cannot tell, the
+  // log is read again, its records put in order.
+  kSummedByDate,
+};
+
 // The scan's state machine for every line outside an article body.
 class ArticleScanner {
  public:
-  // The scanner of a log, or of a part of it, its analysis started afresh.
-  ArticleScanner(const std::string& path, LogAnalysis& analysis) : path_(path), a_(analysis) { StartAfresh(a_); }
+  // The scanner of a log, or of a part of it (`laterPart` when it starts
+  // after the log's start), its analysis started afresh. `abandonAll`, when
+  // given, is set once a scanner gives up summing by date on a log that
+  // needs it, and tells every scanner of the log to stop.
+  ArticleScanner(const std::string& path, LogAnalysis& analysis, RecordUse use, bool laterPart = false,
+                 std::atomic<bool>* abandonAll = nullptr)
+      : path_(path), a_(analysis), use_(use), abandonAll_(abandonAll) {
+    StartAfresh(a_);
+    if (use == RecordUse::kSummedByDate) byDate_.emplace(laterPart);
+  }
+
+  // True once the sum by date cannot tell what the scan is for: the scan
+  // may stop, and the log is to be read again with its records.
+  bool Abandoned() const { return abandoned_ || (abandonAll_ && abandonAll_->load(std::memory_order_relaxed)); }
 
   // Room for as many records as `bytes` of the log can hold (an article
   // takes 66 bytes at the least), up to a bound; only what is filled takes
   // memory.
   void ReserveRecords(int64_t bytes) {
+    if (byDate_) return;
     constexpr int64_t kSmallestArticle = 40 + 1 + 21 + 1 + 2 + 1;
     constexpr int64_t kMostReserved = int64_t{1} << 22;
     const int64_t count = std::clamp<int64_t>(bytes / kSmallestArticle + 1, 64, kMostReserved);
@@ -134,35 +159,40 @@ class ArticleScanner {
     sizeSum_ += next.sizeSum_;
     if (b.Irregular || (lastNumber_ && next.firstNumber_ && *next.firstNumber_ <= *lastNumber_)) a_.Irregular = true;
     if (next.lastNumber_) lastNumber_ = next.lastNumber_;
+    if (byDate_ && next.byDate_) byDate_->Append(*next.byDate_);
   }
 
   // The end line of the open article; sizeSoFar counts every line before it.
   // A log is irregular as soon as an article's number is not above the one
   // before it; until then the sizes are summed as they come.
   void CompleteArticle(int64_t sizeSoFar) {
-    if (a_.Articles.size() == a_.Articles.capacity()) Reserve(2 * a_.Articles.capacity());
+    if (!byDate_ && a_.Articles.size() == a_.Articles.capacity()) Reserve(2 * a_.Articles.capacity());
     const int64_t size = sizeSoFar + kEndLineBytes;
     if (lastNumber_ && number_ <= *lastNumber_) a_.Irregular = true;
     if (!firstNumber_) firstNumber_ = number_;
     lastNumber_ = number_;
     sizeSum_ += size;
-    a_.Articles.push_back(ArticleRecord{number_, date_, size});
+    const ArticleRecord record{number_, date_, size};
+    if (!byDate_) {
+      a_.Articles.push_back(record);
+    } else {
+      byDate_->Add(record);
+      // An irregular log needs the sum; a regular one so far may not.
+      if (byDate_->GaveUp() && a_.Irregular) Abandon();
+    }
   }
 
-  // Order, duplicates and the sum of the sizes; without `keepRecords`, the
-  // records need not end up in order.
-  void Finish(int64_t lineCount, bool keepRecords) {
+  // Order, duplicates and the sum of the sizes. False when the sum by date
+  // could not tell it: the log is to be read again with its records.
+  bool Finish(int64_t lineCount) {
     a_.LineCount = lineCount;
     PublishDateRange();
     // Records in strictly rising order are sorted and have no duplicates.
     if (!a_.Irregular) {
       a_.ArticleBytes = sizeSum_;
-      return;
+      return true;
     }
-    if (!keepRecords) {
-      a_.ArticleBytes = KeptArticleBytes({&a_.Articles}, nullptr);
-      return;
-    }
+    if (use_ != RecordUse::kKept) return SumKept({&a_.Articles});
     std::vector<ArticleRecord>& records = a_.Articles;
     SortByNumberThenDate(records);
     records.erase(std::unique(records.begin(), records.end(),
@@ -172,23 +202,25 @@ class ArticleScanner {
                   records.end());
     a_.ArticleBytes = 0;
     for (const ArticleRecord& record : records) a_.ArticleBytes += record.Size;
+    return true;
   }
 
   // The same for a log read in parts, this scanner's first, each part's
   // figures appended (Append): `parts` holds every part's records, this
-  // one's first. They end up in this one's records when `keepRecords` says
-  // so.
-  void FinishParts(int64_t lineCount, const std::vector<std::vector<ArticleRecord>*>& parts, bool keepRecords) {
+  // one's first; kept records end up in this one's.
+  bool FinishParts(int64_t lineCount, const std::vector<std::vector<ArticleRecord>*>& parts) {
     a_.LineCount = lineCount;
     PublishDateRange();
     if (a_.Irregular) {
-      a_.ArticleBytes = KeptArticleBytes(parts, keepRecords ? &a_.Articles : nullptr);
+      if (use_ != RecordUse::kKept) return SumKept(parts);
+      a_.ArticleBytes = KeptArticleBytes(parts, &a_.Articles);
     } else {
       a_.ArticleBytes = sizeSum_;
-      if (keepRecords)
+      if (use_ == RecordUse::kKept)
         for (size_t p = 1; p < parts.size(); ++p)
           a_.Articles.insert(a_.Articles.end(), parts[p]->begin(), parts[p]->end());
     }
+    return true;
   }
 
  private:
@@ -215,6 +247,23 @@ class ArticleScanner {
     bodyStartSize_ = headerLength_ + length + 2 * kLineEndBytes;
   }
 
+  // The bytes a compaction keeps, without keeping the records: false when
+  // summed by date and that could not tell.
+  bool SumKept(const std::vector<std::vector<ArticleRecord>*>& parts) {
+    if (!byDate_) {
+      a_.ArticleBytes = KeptArticleBytes(parts, nullptr);
+      return true;
+    }
+    const std::optional<int64_t> sum = byDate_->Sum();
+    if (sum) a_.ArticleBytes = *sum;
+    return sum.has_value();
+  }
+
+  void Abandon() {
+    abandoned_ = true;
+    if (abandonAll_) abandonAll_->store(true, std::memory_order_relaxed);
+  }
+
   void PublishDateRange() const {
     a_.EarliestDate = earliest_.ToDateTime();
     a_.LatestDate = latest_.ToDateTime();
@@ -229,6 +278,9 @@ class ArticleScanner {
 
   const std::string& path_;
   LogAnalysis& a_;
+  RecordUse use_;
+  std::atomic<bool>* abandonAll_;
+  bool abandoned_ = false;
   bool headerSeen_ = false;  // an article header line was the last line
   bool roomHeaderSeen_ = false;
   int32_t number_ = 0;
@@ -240,6 +292,7 @@ class ArticleScanner {
   ArticleTime latest_{kLatestDateStart};
   int64_t headerLength_ = 0;
   int64_t bodyStartSize_ = 0;
+  std::optional<KeptBytesByDate> byDate_;
 };
 
 // How the lines of a log, or of a part of it, ended.
@@ -248,7 +301,8 @@ struct LinesRead {
   bool inBody = false;  // inside an article's body
 };
 
-// Every line of the log through the scanner, body lines passed over in bulk.
+// Every line of the log through the scanner, body lines passed over in bulk;
+// the lines up to where the scanner is abandoned.
 inline LinesRead ScanLines(LogLineReader& reader, ArticleScanner& scanner) {
   int64_t lineCount = 0;
   std::string_view line;
@@ -263,6 +317,7 @@ inline LinesRead ScanLines(LogLineReader& reader, ArticleScanner& scanner) {
     if (!complete) return {lineCount, true};  // still open at the end of the file: dropped
     ++lineCount;
     scanner.CompleteArticle(scanner.BodyStartSize() + body.length + kLineEndBytes * body.lines);
+    if (scanner.Abandoned()) break;
   }
   return {lineCount, false};
 }
@@ -293,12 +348,15 @@ LinesRead ScanAllLines(LogLineReader& reader, ArticleScanner& scanner, const Sca
   return ScanLinesPlain(reader, scanner);
 }
 
-void ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
-               const std::stop_token& stop) {
-  ArticleScanner scanner(nativePath, analysis);
+// The log scanned on this thread. False when it is to be read again with its
+// records (summed by date, that could not tell).
+bool ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+               const std::stop_token& stop, RecordUse use) {
+  ArticleScanner scanner(nativePath, analysis, use);
   LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
   scanner.ReserveRecords(reader.FileSize());
-  scanner.Finish(ScanAllLines(reader, scanner, options).count, options.keepRecords);
+  const int64_t lineCount = ScanAllLines(reader, scanner, options).count;
+  return !scanner.Abandoned() && scanner.Finish(lineCount);
 }
 
 // Where the parts of a log start: at 0, and after the first article boundary
@@ -328,8 +386,9 @@ struct LogPart {
   bool endOfFileByte = false;  // a 0x1A ended the log inside the part
   std::exception_ptr error;
 
-  void Scan(const std::string& nativePath, LogAnalysis& into, const ScanOptions& options, const std::stop_token& stop) {
-    scanner.emplace(nativePath, into);
+  void Scan(const std::string& nativePath, LogAnalysis& into, const ScanOptions& options, const std::stop_token& stop,
+            RecordUse use, std::atomic<bool>& abandonAll) {
+    scanner.emplace(nativePath, into, use, start > 0, &abandonAll);
     LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, end, stop);
     if (start > 0) reader.StartAt(start);
     scanner->ReserveRecords(std::min(end, reader.FileSize()) - start);
@@ -338,14 +397,20 @@ struct LogPart {
   }
 };
 
+enum class PartsRead {
+  kJoined,
+  // The parts cannot be joined (a part's end was no article boundary after
+  // all) or a later part failed: the scan of the whole log finds what a
+  // single scan does, and the same error at the same line.
+  kReadWhole,
+  kReadWithRecords,  // summed by date, that could not tell
+};
+
 // The log scanned in parts side by side, their results joined in the log's
-// order. False, with `analysis` to be made anew, when the parts cannot be
-// joined (a part's end was no article boundary after all) or a later part
-// failed: the scan of the whole log then finds what a single scan does, and
-// the same error at the same line. Throws what the first part throws, and
-// Cancelled once `stop` is requested.
-bool ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
-                 const std::stop_token& stop, const std::vector<int64_t>& starts) {
+// order; unless joined, `analysis` is to be made anew. Throws what the first
+// part throws, and Cancelled once `stop` is requested.
+PartsRead ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+                      const std::stop_token& stop, const std::vector<int64_t>& starts, RecordUse use) {
   std::vector<std::unique_ptr<LogPart>> parts;
   for (size_t k = 0; k < starts.size(); ++k) {
     parts.push_back(std::make_unique<LogPart>());
@@ -355,6 +420,7 @@ bool ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const Sca
 
   std::stop_source partsStop;
   std::stop_callback forwardStop(stop, [&partsStop] { partsStop.request_stop(); });
+  std::atomic<bool> abandoned = false;
   {
     std::vector<std::jthread> threads;
     struct Join {  // the other parts end before this scope does, however it ends
@@ -369,14 +435,15 @@ bool ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const Sca
       threads.emplace_back([&, k] {
         LogPart& part = *parts[k];
         try {
-          part.Scan(nativePath, part.analysis, options, partsStop.get_token());
+          part.Scan(nativePath, part.analysis, options, partsStop.get_token(), use, abandoned);
         } catch (...) {
           part.error = std::current_exception();
         }
       });
-    parts[0]->Scan(nativePath, analysis, options, partsStop.get_token());
+    parts[0]->Scan(nativePath, analysis, options, partsStop.get_token(), use, abandoned);
   }
   ThrowIfStopped(stop);
+  if (abandoned) return PartsRead::kReadWithRecords;
 
   ArticleScanner& whole = *parts[0]->scanner;
   int64_t lineCount = parts[0]->lines.count;
@@ -384,13 +451,30 @@ bool ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const Sca
   for (size_t k = 1; k < parts.size(); ++k) {
     const LogPart& before = *parts[k - 1];
     if (before.endOfFileByte) break;
-    if (before.lines.inBody || !before.scanner->BetweenArticles() || parts[k]->error) return false;
+    if (before.lines.inBody || !before.scanner->BetweenArticles() || parts[k]->error) return PartsRead::kReadWhole;
     whole.Append(*parts[k]->scanner);
     lineCount += parts[k]->lines.count;
     records.push_back(&parts[k]->analysis.Articles);
   }
-  whole.FinishParts(lineCount, records, options.keepRecords);
-  return true;
+  return whole.FinishParts(lineCount, records) ? PartsRead::kJoined : PartsRead::kReadWithRecords;
+}
+
+// One reading of the log, in parts where it pays. False when it is to be
+// read again with its records.
+bool ScanOnce(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+              const std::stop_token& stop, RecordUse use) {
+  if (options.threads > 1 && options.smallestPart > 0) {
+    ReadOnlyFile file(nativePath);
+    const auto parts = static_cast<unsigned>(std::min<int64_t>(options.threads, file.size() / options.smallestPart));
+    if (parts > 1) {
+      const std::vector<int64_t> starts = PartStarts(file, parts);
+      if (starts.size() > 1) {
+        const PartsRead read = ScanInParts(nativePath, analysis, options, stop, starts, use);
+        if (read != PartsRead::kReadWhole) return read == PartsRead::kJoined;
+      }
+    }
+  }
+  return ScanWhole(nativePath, analysis, options, stop, use);
 }
 
 }  // namespace
@@ -405,15 +489,11 @@ void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const Sc
       if (drop) analysis.Articles = {};
     }
   } dropRecords{analysis, !options.keepRecords};
-  if (options.threads > 1 && options.smallestPart > 0) {
-    ReadOnlyFile file(nativePath);
-    const auto parts = static_cast<unsigned>(std::min<int64_t>(options.threads, file.size() / options.smallestPart));
-    if (parts > 1) {
-      const std::vector<int64_t> starts = PartStarts(file, parts);
-      if (starts.size() > 1 && ScanInParts(nativePath, analysis, options, stop, starts)) return;
-    }
+  if (options.keepRecords) {
+    ScanOnce(nativePath, analysis, options, stop, RecordUse::kKept);
+  } else if (!ScanOnce(nativePath, analysis, options, stop, RecordUse::kSummedByDate)) {
+    ScanOnce(nativePath, analysis, options, stop, RecordUse::kOrdered);
   }
-  ScanWhole(nativePath, analysis, options, stop);
 }
 
 }  // namespace tessik

@@ -1,46 +1,9 @@
 #include "roomlogs/kept_bytes_by_date.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <tuple>
 
 namespace tessik {
-namespace {
-
-// The last records in date order, as many as are held: where an exact
-// duplicate of a record in date order lies (among those of its date, the
-// last ones put), and where that of a late record mostly does.
-class RecentRecords {
- public:
-  void Put(const ArticleRecord& record) { held_[put_++ % kHeld] = Entry{record.Date, record.Number}; }
-
-  // Whether a record put before has this date and number: found or not,
-  // or nullopt when records of the date may have gone from what is held,
-  // or when `steps` runs out (each look back takes one off it).
-  std::optional<bool> Has(ArticleTime date, int32_t number, int64_t& steps) const {
-    const size_t held = std::min(put_, kHeld);
-    for (size_t back = 1; back <= held; ++back, --steps) {
-      if (steps <= 0) return std::nullopt;
-      const Entry& entry = held_[(put_ - back) % kHeld];
-      if (entry.date < date) return false;
-      if (entry.date == date && entry.number == number) return true;
-    }
-    if (put_ > kHeld) return std::nullopt;
-    return false;
-  }
-
- private:
-  static constexpr size_t kHeld = 1024;
-  struct Entry {
-    ArticleTime date;
-    int32_t number;
-  };
-  std::array<Entry, kHeld> held_{};
-  size_t put_ = 0;
-};
-
-}  // namespace
 
 // A record in date order (none found before it has a later date) is kept
 // unless one of its date found before it has its number. A late record found
@@ -48,45 +11,96 @@ class RecentRecords {
 // ones put. A record in date order found after a late one is dated after it,
 // so a late record is a duplicate when one in date order found before it, or
 // a late one, has its number and date.
-std::optional<int64_t> KeptArticleBytesByDate(const std::vector<std::vector<ArticleRecord>*>& parts) {
-  size_t total = 0;
-  for (const auto* part : parts) total += part->size();
-  const size_t mostLate = total / 8 + 16;
-  // Looks back allowed beyond the one each record gets.
-  int64_t steps = 4 * static_cast<int64_t>(total) + 4096;
+void KeptBytesByDate::AddLooked(const ArticleRecord& record, bool inDateOrder) {
+  const std::optional<bool> seen = Has(record.Date, record.Number);
+  if (!seen) {
+    gaveUp_ = true;
+  } else if (inDateOrder) {
+    if (!*seen) sum_ += record.Size;
+    Put(record);
+  } else if (!*seen) {
+    late_.push_back(record);
+    if (TooManyLate()) gaveUp_ = true;
+  }
+}
 
-  RecentRecords recent;
-  // Late records of a date and number that no record in date order has, in
-  // the order found.
-  std::vector<ArticleRecord> late;
-  ArticleTime latest;  // before any date of a log
-  int64_t sum = 0;
-  for (const std::vector<ArticleRecord>* part : parts)
-    for (const ArticleRecord& record : *part) {
-      const bool inDateOrder = !(record.Date < latest);
-      if (inDateOrder && record.Date != latest) {
-        // The first of its date.
-        sum += record.Size;
-      } else {
-        const std::optional<bool> seen = recent.Has(record.Date, record.Number, ++steps);
-        if (!seen) return std::nullopt;
-        if (!inDateOrder && !*seen) {
-          if (late.size() == mostLate) return std::nullopt;
-          late.push_back(record);
-        } else if (!*seen) {
-          sum += record.Size;
-        }
-      }
-      if (inDateOrder) {
-        recent.Put(record);
-        latest = record.Date;
-      }
+// Whether a record put before has this date and number: found or not, or
+// nullopt when records of the date may have gone from what is held, or when
+// the looks back run out.
+std::optional<bool> KeptBytesByDate::Has(ArticleTime date, int32_t number) {
+  ++steps_;
+  const size_t held = std::min(put_, kHeld);
+  for (size_t back = 1; back <= held; ++back, --steps_) {
+    if (steps_ <= 0) return std::nullopt;
+    const Entry& entry = held_[(put_ - back) % kHeld];
+    if (entry.date < date) return false;
+    if (entry.date == date && entry.number == number) return true;
+  }
+  if (put_ > kHeld) return std::nullopt;
+  return false;
+}
+
+// A later part's first records wait for the walk of the records before them.
+// Meanwhile the part's walk puts those that are in date order among
+// themselves, as if the part began the log. The ones really in date order
+// are the same but for a first few that are dated before some earlier record
+// of the log (their dates rise, so those come first); once twice as many as
+// are held have come, the last ones held are really the last records in date
+// order, and the part's walk goes on by itself from there (Append checks it).
+void KeptBytesByDate::AddToHead(const ArticleRecord& record) {
+  headRecords_.push_back(record);
+  if (record.Date < latest_) {
+    if (headRecords_.size() - headInDateOrder_ > added_ / 8 + 16) gaveUp_ = true;
+    return;
+  }
+  Put(record);
+  if (++headInDateOrder_ == kHeadInDateOrder) head_ = false;
+}
+
+void KeptBytesByDate::Append(const KeptBytesByDate& next) {
+  if (gaveUp_) return;
+  if (next.gaveUp_) {
+    gaveUp_ = true;
+    return;
+  }
+  // The looks back the part has left, for those its first records take here.
+  steps_ += next.steps_;
+  for (const ArticleRecord& record : next.headRecords_) Add(record);
+  if (next.head_ || gaveUp_) return;  // the whole part was its head, and is walked
+
+  // Where the part's walk went on by itself: the last records in date order
+  // of its head, taken on their own, and the latest date among them. This
+  // walk must now hold the same.
+  std::vector<Entry> inDateOrder;
+  ArticleTime latest;
+  for (const ArticleRecord& record : next.headRecords_)
+    if (!(record.Date < latest)) {
+      inDateOrder.push_back(Entry{record.Date, record.Number});
+      latest = record.Date;
     }
+  bool same = latest == latest_ && put_ >= kHeld;
+  for (size_t back = 1; same && back <= kHeld; ++back)
+    same = held_[(put_ - back) % kHeld] == inDateOrder[inDateOrder.size() - back];
+  if (!same) {
+    gaveUp_ = true;
+    return;
+  }
+  held_ = next.held_;
+  put_ = next.put_;
+  latest_ = next.latest_;
+  sum_ += next.sum_;
+  late_.insert(late_.end(), next.late_.begin(), next.late_.end());
+  added_ += next.added_ - next.headRecords_.size();
+}
 
+std::optional<int64_t> KeptBytesByDate::Sum() const {
+  if (gaveUp_ || head_) return std::nullopt;
   // Of late records equal to each other, the first found.
+  std::vector<ArticleRecord> late = late_;
   std::stable_sort(late.begin(), late.end(), [](const ArticleRecord& x, const ArticleRecord& y) {
     return std::tie(x.Date, x.Number) < std::tie(y.Date, y.Number);
   });
+  int64_t sum = sum_;
   for (size_t i = 0; i < late.size(); ++i)
     if (i == 0 || late[i].Date != late[i - 1].Date || late[i].Number != late[i - 1].Number) sum += late[i].Size;
   return sum;

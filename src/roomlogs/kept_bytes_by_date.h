@@ -1,12 +1,18 @@
 #pragma once
 // The bytes a compaction keeps of a log whose articles were found in date
 // order but for a few (an article fetched again, two fetched the other way
-// round): found in a walk over the records as they were found, without
+// round): summed in one walk over the records as they are found, without
 // putting them in order. Among the records in date order (none found before
 // them has a later date), those of one date come one after the other, and an
 // exact duplicate (number and date) of one of them lies among them; only the
 // few records dated before one found earlier need a look of their own.
+//
+// The scan of a log walks its records as it finds them; a log read in parts
+// walks each part on the part's own thread, and the walks are joined in the
+// log's order.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,12 +21,92 @@
 
 namespace tessik {
 
-// The records of a log, each part's in the order found, the parts in the
-// log's order: the sum of the sizes of those a compaction keeps (the first
-// found of each number and date), as KeptArticleBytes works it out. Nullopt
-// when this would not pay or cannot tell: more than an eighth of the records
-// out of date order, one of them dated before the last 1,024 records in date
-// order, more than 1,024 of one date, or too many looks back in all.
-std::optional<int64_t> KeptArticleBytesByDate(const std::vector<std::vector<ArticleRecord>*>& parts);
+class KeptBytesByDate {
+ public:
+  // The walk of a log from its first record, or (`laterPart`) of a part of
+  // it whose records before are not known yet.
+  explicit KeptBytesByDate(bool laterPart = false) : laterPart_(laterPart) {}
+
+  // The next record as found.
+  void Add(const ArticleRecord& record) {
+    if (gaveUp_) return;
+    ++added_;
+    steps_ += kStepsPerRecord;
+    if (head_) {
+      AddToHead(record);
+      return;
+    }
+    const bool inDateOrder = !(record.Date < latest_);
+    if (inDateOrder && record.Date != latest_) {
+      // The first of its date.
+      sum_ += record.Size;
+      Put(record);
+      return;
+    }
+    AddLooked(record, inDateOrder);
+  }
+
+  // True once the walk cannot tell the sum (see Sum); Add then does nothing.
+  bool GaveUp() const { return gaveUp_; }
+
+  // Goes on with the walk of the part of the log right after what this one
+  // has walked, as if that part's records had been added here.
+  void Append(const KeptBytesByDate& next);
+
+  // The sum of the sizes of the records a compaction keeps (the first found
+  // of each number and date), as putting them in order finds it. Nullopt
+  // when the walk could not tell or it would not have paid: more than an
+  // eighth of the records out of date order, one of them dated before the
+  // last 1,024 records in date order, more than 1,024 of one date, or too
+  // many looks back in all.
+  std::optional<int64_t> Sum() const;
+
+ private:
+  static constexpr size_t kHeld = 1024;
+  // Looks back allowed per record beyond the one each look takes, and to
+  // begin with.
+  static constexpr int64_t kStepsPerRecord = 4;
+  static constexpr int64_t kFirstSteps = 4096;
+  // A later part keeps its first records until this many of them have come
+  // in date order (see AddToHead).
+  static constexpr size_t kHeadInDateOrder = 2 * kHeld;
+
+  struct Entry {
+    ArticleTime date;
+    int32_t number;
+    friend bool operator==(const Entry&, const Entry&) = default;
+  };
+
+  void Put(const ArticleRecord& record) {
+    held_[put_++ % kHeld] = Entry{record.Date, record.Number};
+    latest_ = record.Date;
+  }
+  void AddToHead(const ArticleRecord& record);
+  void AddLooked(const ArticleRecord& record, bool inDateOrder);
+  std::optional<bool> Has(ArticleTime date, int32_t number);
+  bool TooManyLate() const { return late_.size() > added_ / 8 + 16; }
+
+  bool laterPart_;
+  bool gaveUp_ = false;
+  // A later part: its first records, kept until the records before it are
+  // known; nothing is summed until then.
+  bool head_ = laterPart_;
+  std::vector<ArticleRecord> headRecords_;
+  size_t headInDateOrder_ = 0;
+
+  // The last records in date order, as many as are held: where an exact
+  // duplicate of a record in date order lies (among those of its date, the
+  // last ones put), and where that of a late record mostly does.
+  std::array<Entry, kHeld> held_{};
+  size_t put_ = 0;
+  ArticleTime latest_;  // before any date of a log
+
+  // Late records of a date and number that no record in date order has, in
+  // the order found.
+  std::vector<ArticleRecord> late_;
+  int64_t sum_ = 0;
+  size_t added_ = 0;
+  int64_t steps_ = kFirstSteps;
+};
 
 }  // namespace tessik

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!first.error) CheckAnalysis(first.analysis, bytes);
 
   // Read in parts side by side, joined in the log's order.
-  for (unsigned threads : {2u, 5u}) {
+  for (unsigned threads : {1u, 2u, 5u}) {
     ScanOptions parts;
     parts.threads = threads;
     parts.smallestPart = 16;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -13,6 +14,18 @@ namespace {
 
 using fixtures::AddMinutes;
 using Parts = std::vector<std::vector<ArticleRecord>>;
+
+// The walk as the scan of a log read in these parts has it: each part walked
+// by itself, the walks joined in the log's order.
+std::optional<int64_t> SummedByDate(const std::vector<std::vector<ArticleRecord>*>& parts) {
+  std::vector<KeptBytesByDate> walks;
+  for (size_t p = 0; p < parts.size(); ++p) {
+    walks.emplace_back(p > 0);
+    for (const ArticleRecord& record : *parts[p]) walks.back().Add(record);
+  }
+  for (size_t p = 1; p < walks.size(); ++p) walks.front().Append(walks[p]);
+  return walks.front().Sum();
+}
 
 // The sum with every record put in order (as when the records are kept).
 int64_t KeptInOrder(const std::vector<std::vector<ArticleRecord>*>& parts) {
@@ -64,12 +77,12 @@ Parts FetchedRecords(std::mt19937& random, size_t count, int numbers) {
 
 // The same sum as putting every record in order, for logs of few and many
 // articles, with numbers that wrap often or seldom.
-TEST(KeptArticleBytesByDate, AgreesWithTheRecordsPutInOrder) {
+TEST(KeptBytesByDate, AgreesWithTheRecordsPutInOrder) {
   std::mt19937 random(7);
   for (int round = 0; round < 300; ++round) {
     const size_t count = round % 50 == 49 ? 40000 : random() % 300;
     Parts parts = FetchedRecords(random, count, round % 2 ? 30 : 99999);
-    const auto kept = KeptArticleBytesByDate(Pointers(parts));
+    const auto kept = SummedByDate(Pointers(parts));
     ASSERT_TRUE(kept.has_value()) << round;
     EXPECT_EQ(*kept, KeptInOrder(Pointers(parts))) << round;
   }
@@ -77,27 +90,27 @@ TEST(KeptArticleBytesByDate, AgreesWithTheRecordsPutInOrder) {
 
 // The first found of equal records counts, late or not; a late record of a
 // date and number that no record in date order has counts once.
-TEST(KeptArticleBytesByDate, CountsTheFirstFoundOfEqualRecords) {
+TEST(KeptBytesByDate, CountsTheFirstFoundOfEqualRecords) {
   const ArticleTime t1(MakeDateTime(2001, 1, 1, 10, 0)), t2(MakeDateTime(2001, 1, 1, 10, 1)),
       t3(MakeDateTime(2001, 1, 1, 10, 2));
   Parts parts = {{{5, t1, 100}, {6, t1, 200}, {5, t1, 101}, {7, t2, 300}},
                  {{6, t1, 201}, {8, t1, 400}, {8, t1, 401}, {9, t3, 500}, {5, t2, 600}}};
-  EXPECT_EQ(KeptArticleBytesByDate(Pointers(parts)), 100 + 200 + 300 + 400 + 500 + 600);
+  EXPECT_EQ(SummedByDate(Pointers(parts)), 100 + 200 + 300 + 400 + 500 + 600);
   EXPECT_EQ(KeptInOrder(Pointers(parts)), 100 + 200 + 300 + 400 + 500 + 600);
   // Late records of one date: each number counts once.
   Parts late = {{{5, t3, 10}, {6, t1, 20}, {7, t1, 30}, {6, t1, 21}}};
-  EXPECT_EQ(KeptArticleBytesByDate(Pointers(late)), 10 + 20 + 30);
+  EXPECT_EQ(SummedByDate(Pointers(late)), 10 + 20 + 30);
 }
 
 // A late record is looked for among the last 1,024 records in date order:
 // found at the oldest of them, and beyond it the answer is left to the order.
-TEST(KeptArticleBytesByDate, LooksBackOverTheLastRecordsInDateOrder) {
+TEST(KeptBytesByDate, LooksBackOverTheLastRecordsInDateOrder) {
   for (int recordsAfter : {1023, 1024}) {
     std::vector<ArticleRecord> records;
     for (int i = 0; i <= recordsAfter; ++i)
       records.push_back({i % 500, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)), 100});
     records.push_back(records.front());
-    const auto kept = KeptArticleBytesByDate({&records});
+    const auto kept = SummedByDate({&records});
     if (recordsAfter == 1023) {
       EXPECT_EQ(kept, (recordsAfter + 1) * 100);
     } else {
@@ -106,26 +119,99 @@ TEST(KeptArticleBytesByDate, LooksBackOverTheLastRecordsInDateOrder) {
   }
 }
 
-TEST(KeptArticleBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
+// Runs of records in date order, a new run now and then starting anywhere,
+// numbers from a few, and copies of records found before, recent ones or any;
+// how often each comes differs from log to log. Cut into up to four parts.
+Parts DisorderedRecords(std::mt19937& random, size_t count) {
+  const unsigned newRunEvery = std::array{0u, 5000u, 50u}[random() % 3];
+  const unsigned copyEvery = std::array{0u, 200u, 20u}[random() % 3];
+  const size_t copiedFrom = std::array{size_t{40}, size_t{3000}, SIZE_MAX}[random() % 3];
+  std::vector<ArticleRecord> found;
+  DateTime posted = MakeDateTime(2001, 1, 1);
+  while (found.size() < count) {
+    if (newRunEvery && random() % newRunEvery == 0)
+      posted = AddMinutes(MakeDateTime(2001, 1, 1), static_cast<int>(random() % 20000));
+    if (copyEvery && random() % copyEvery == 0 && !found.empty()) {
+      found.push_back(found[found.size() - 1 - random() % std::min(found.size(), copiedFrom)]);
+      continue;
+    }
+    posted = AddMinutes(posted, static_cast<int>(random() % 3));
+    found.push_back({static_cast<int32_t>(random() % 60), ArticleTime(posted), static_cast<int64_t>(random() % 9)});
+  }
+  Parts parts(1 + random() % 4);
+  for (size_t p = 0, from = 0; p < parts.size(); ++p) {
+    const size_t to = p + 1 == parts.size() ? found.size() : from + random() % (found.size() - from + 1);
+    parts[p].assign(found.begin() + static_cast<ptrdiff_t>(from), found.begin() + static_cast<ptrdiff_t>(to));
+    from = to;
+  }
+  return parts;
+}
+
+// Whatever the records and wherever the parts are cut, the walk gives the sum
+// of the records put in order, or gives up; never another sum.
+TEST(KeptBytesByDate, GivesTheSumOrNone) {
+  std::mt19937 random(5);
+  int told = 0;
+  for (int round = 0; round < 400; ++round) {
+    Parts parts = DisorderedRecords(random, random() % 12000);
+    const auto kept = SummedByDate(Pointers(parts));
+    if (kept) {
+      EXPECT_EQ(*kept, KeptInOrder(Pointers(parts))) << round;
+      ++told;
+    }
+  }
+  EXPECT_GT(told, 100);
+}
+
+// A later part's walk goes on by itself once its first records show where it
+// stands: also when the part begins with copies of the records at the end of
+// the part before it (fetched again), as long as they are a few.
+TEST(KeptBytesByDate, JoinsPartsThatBeginWithLateRecords) {
+  auto minute = [](int i) { return ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)); };
+  for (int copies : {0, 1, 100}) {
+    std::vector<ArticleRecord> first, second;
+    for (int i = 0; i < 5000; ++i) first.push_back({i % 1000, minute(i), 10});
+    for (int i = 0; i < copies; ++i) second.push_back(first[first.size() - 1 - copies + i]);
+    for (int i = 5000; i < 10000; ++i) second.push_back({i % 1000, minute(i), 10});
+    std::vector<std::vector<ArticleRecord>*> parts = {&first, &second};
+    EXPECT_EQ(SummedByDate(parts), 10000 * 10) << copies;
+    EXPECT_EQ(KeptInOrder(parts), 10000 * 10);
+  }
+
+  // More late records first than are held: what the part's walk held after
+  // them is not what the log's walk holds, which alone finds the last copy a
+  // duplicate.
+  std::vector<ArticleRecord> first, second;
+  for (int i = 0; i < 20000; ++i) first.push_back({i % 1000, minute(i), 10});
+  for (int i = 0; i < 1100; ++i) second.push_back({2000 + i, minute(19998), 1});
+  for (int i = 20000; i < 21000; ++i) second.push_back({i % 1000, minute(i), 10});
+  second.push_back(first.back());
+  for (int i = 21000; i < 22000; ++i) second.push_back({i % 1000, minute(i), 10});
+  std::vector<std::vector<ArticleRecord>*> parts = {&first, &second};
+  EXPECT_EQ(KeptInOrder(parts), 22000 * 10 + 1100);
+  EXPECT_FALSE(SummedByDate(parts).has_value());
+}
+
+TEST(KeptBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
   std::vector<ArticleRecord> backwards;
   for (int i = 0; i < 1000; ++i)
     backwards.push_back({i, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), 1000 - i)), 100});
-  EXPECT_FALSE(KeptArticleBytesByDate({&backwards}).has_value());
+  EXPECT_FALSE(SummedByDate({&backwards}).has_value());
   // One late record, dated before more records than are looked back on.
   std::vector<ArticleRecord> fetchedLongAfter;
   for (int i = 0; i < 3000; ++i)
     fetchedLongAfter.push_back({i % 100, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)), 100});
   fetchedLongAfter.push_back(fetchedLongAfter[5]);
-  EXPECT_FALSE(KeptArticleBytesByDate({&fetchedLongAfter}).has_value());
+  EXPECT_FALSE(SummedByDate({&fetchedLongAfter}).has_value());
   fetchedLongAfter.back() = fetchedLongAfter[2990];
-  EXPECT_EQ(KeptArticleBytesByDate({&fetchedLongAfter}), 3000 * 100);
+  EXPECT_EQ(SummedByDate({&fetchedLongAfter}), 3000 * 100);
   // A thousand of one date: looking back over them all for each would cost a
   // million looks.
   std::vector<ArticleRecord> oneMinute;
   for (int i = 0; i < 1000; ++i) oneMinute.push_back({i, ArticleTime(MakeDateTime(2001, 1, 1)), 100});
-  EXPECT_FALSE(KeptArticleBytesByDate({&oneMinute}).has_value());
+  EXPECT_FALSE(SummedByDate({&oneMinute}).has_value());
   std::vector<ArticleRecord> none;
-  EXPECT_EQ(KeptArticleBytesByDate({&none}), 0);
+  EXPECT_EQ(SummedByDate({&none}), 0);
 }
 
 }  // namespace

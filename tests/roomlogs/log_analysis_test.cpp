@@ -367,6 +367,51 @@ TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
   }
 }
 
+// Read without its records, a log is summed by date as it is read; where that
+// cannot tell (an article fetched again long after, anywhere in the log), the
+// log is read again and its records put in order. A log whose numbers rise
+// needs no sum, whatever its dates do. The figures are those of a reading
+// that keeps the records, whole or in parts.
+TEST(ArticleScan, FiguresWithoutTheRecordsWhereTheDatesGoBack) {
+  auto minute = [](int i) { return Format("97/01/%02d %02d:%02d", 1 + i / 1440, i / 60 % 24, i % 60); };
+  std::vector<std::string> articles;
+  for (int i = 0; i < 6000; ++i) articles.push_back(Article(i % 2500 + 1, minute(i), i % 3));
+  auto joined = [&articles](size_t from, size_t to) {
+    std::string text;
+    for (size_t i = from; i < to; ++i) text += articles[i];
+    return text;
+  };
+  std::string backwards;
+  for (int i = 0; i < 6000; ++i) backwards += Article(i + 1, minute(6000 - i));
+  const struct {
+    std::string log;
+    const char* what;
+  } logs[] = {
+      {Line(kRoomHeader) + joined(0, 6000) + articles[5], "fetched again at the end"},
+      {Line(kRoomHeader) + joined(0, 3100) + articles[7] + joined(3100, 6000), "fetched again midway"},
+      {Line(kRoomHeader) + articles[4000] + joined(0, 6000), "fetched before"},
+      {Line(kRoomHeader) + backwards, "numbers rising, dates falling"},
+  };
+  testing::TempDir dir;
+  const std::string path = dir / "MES_01.LOG";
+  for (const auto& [log, what] : logs) {
+    testing::WriteBytes(path, log);
+    LogAnalysis reference;
+    ScanArticles(path, reference);
+    for (unsigned threads : {1u, 3u}) {
+      ScanOptions options;
+      options.threads = threads;
+      options.smallestPart = 1 << 16;
+      options.keepRecords = false;
+      LogAnalysis figures;
+      ScanArticles(path, figures, options);
+      EXPECT_TRUE(figures.Articles.empty()) << what;
+      figures.Articles = reference.Articles;
+      testing::ExpectSameAnalysis(figures, reference, std::string(what) + " in " + std::to_string(threads));
+    }
+  }
+}
+
 TEST(LogAnalysis, AnalysesFileEntryAndVolume) {
   testing::TempDir dir;
   const std::string log = Line(kRoomHeader) + Article(1, "97/01/01 00:00");
