@@ -11,27 +11,48 @@ namespace tessik {
 // ones put. A record in date order found after a late one is dated after it,
 // so a late record is a duplicate when one in date order found before it, or
 // a late one, has its number and date.
+// A late record dated before the log's first record has no record in date
+// order of its date (a log put in order by number after its numbers started
+// again has its older articles last).
 void KeptBytesByDate::AddLooked(const ArticleRecord& record, bool inDateOrder) {
+  if (!inDateOrder && !laterPart_ && record.Date < firstDate_) {
+    AddLate(record);
+    return;
+  }
   const std::optional<bool> seen = Has(record.Date, record.Number);
+  if (gaveUp_) return;
   if (!seen) {
-    gaveUp_ = true;
+    if (inDateOrder || !laterPart_) {
+      gaveUp_ = true;
+    } else {
+      toldAtJoin_.push_back(late_.size());
+      AddLate(record);
+    }
   } else if (inDateOrder) {
     if (!*seen) sum_ += record.Size;
     Put(record);
   } else if (!*seen) {
-    late_.push_back(record);
-    if (TooManyLate()) gaveUp_ = true;
+    AddLate(record);
   }
 }
 
+void KeptBytesByDate::AddLate(const ArticleRecord& record) {
+  late_.push_back(record);
+  if (late_.size() > added_ / 2 + 16) gaveUp_ = true;
+}
+
 // Whether a record put before has this date and number: found or not, or
-// nullopt when records of the date may have gone from what is held, or when
-// the looks back run out.
+// nullopt when records of the date may have gone from what is held. Gives up
+// when the looks back run out.
 std::optional<bool> KeptBytesByDate::Has(ArticleTime date, int32_t number) {
   ++steps_;
   const size_t held = std::min(put_, kHeld);
+  if (put_ > kHeld && date < held_[put_ % kHeld].date) return std::nullopt;  // before the oldest held
   for (size_t back = 1; back <= held; ++back, --steps_) {
-    if (steps_ <= 0) return std::nullopt;
+    if (steps_ <= 0) {
+      gaveUp_ = true;
+      return std::nullopt;
+    }
     const Entry& entry = held_[(put_ - back) % kHeld];
     if (entry.date < date) return false;
     if (entry.date == date && entry.number == number) return true;
@@ -50,7 +71,7 @@ std::optional<bool> KeptBytesByDate::Has(ArticleTime date, int32_t number) {
 void KeptBytesByDate::AddToHead(const ArticleRecord& record) {
   headRecords_.push_back(record);
   if (record.Date < latest_) {
-    if (headRecords_.size() - headInDateOrder_ > added_ / 8 + 16) gaveUp_ = true;
+    if (headRecords_.size() - headInDateOrder_ > added_ / 2 + 16) gaveUp_ = true;
     return;
   }
   Put(record);
@@ -85,6 +106,13 @@ void KeptBytesByDate::Append(const KeptBytesByDate& next) {
     gaveUp_ = true;
     return;
   }
+  // The part's late records dated before all it held: not before the log's
+  // first record, one in date order may have their date and number.
+  for (const size_t late : next.toldAtJoin_)
+    if (!(next.late_[late].Date < firstDate_)) {
+      gaveUp_ = true;
+      return;
+    }
   held_ = next.held_;
   put_ = next.put_;
   latest_ = next.latest_;

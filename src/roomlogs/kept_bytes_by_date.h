@@ -55,10 +55,10 @@ class KeptBytesByDate {
 
   // The sum of the sizes of the records a compaction keeps (the first found
   // of each number and date), as putting them in order finds it. Nullopt
-  // when the walk could not tell or it would not have paid: more than an
-  // eighth of the records out of date order, one of them dated before the
-  // last 1,024 records in date order, more than 1,024 of one date, or too
-  // many looks back in all.
+  // when the walk could not tell or it would not have paid: half the records
+  // out of date order, one of them dated before the last 1,024 records in
+  // date order but not before the log's first record, more than 1,024 of one
+  // date, or too many looks back in all.
   std::optional<int64_t> Sum() const;
 
  private:
@@ -78,13 +78,14 @@ class KeptBytesByDate {
   };
 
   void Put(const ArticleRecord& record) {
+    if (put_ == 0) firstDate_ = record.Date;
     held_[put_++ % kHeld] = Entry{record.Date, record.Number};
     latest_ = record.Date;
   }
   void AddToHead(const ArticleRecord& record);
   void AddLooked(const ArticleRecord& record, bool inDateOrder);
+  void AddLate(const ArticleRecord& record);
   std::optional<bool> Has(ArticleTime date, int32_t number);
-  bool TooManyLate() const { return late_.size() > added_ / 8 + 16; }
 
   bool laterPart_;
   bool gaveUp_ = false;
@@ -100,10 +101,14 @@ class KeptBytesByDate {
   std::array<Entry, kHeld> held_{};
   size_t put_ = 0;
   ArticleTime latest_;  // before any date of a log
+  // The date of the first record put: no record in date order lies before it.
+  ArticleTime firstDate_;
 
   // Late records of a date and number that no record in date order has, in
-  // the order found.
+  // the order found; in a later part, also those dated before every record
+  // it holds, which only the join can tell (their places in late_).
   std::vector<ArticleRecord> late_;
+  std::vector<size_t> toldAtJoin_;
   int64_t sum_ = 0;
   size_t added_ = 0;
   int64_t steps_ = kFirstSteps;

@@ -192,6 +192,36 @@ TEST(KeptBytesByDate, JoinsPartsThatBeginWithLateRecords) {
   EXPECT_FALSE(SummedByDate(parts).has_value());
 }
 
+// A log put in order by number after its numbers started again has its older
+// articles last: dated before its first record, they are no duplicates of
+// records in date order, only of each other. Whole or in parts; a part that
+// begins with more of them than are held cannot be joined.
+TEST(KeptBytesByDate, CountsOlderArticlesLastInALogPutInOrderByNumber) {
+  auto minute = [](int i) { return ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)); };
+  std::vector<ArticleRecord> found;
+  for (int i = 0; i < 6000; ++i) found.push_back({i + 1, minute(i), 10});
+  for (int i = 0; i < 2500; ++i) found.push_back({96000 + i, minute(i - 5000), 20});
+  found.push_back({96007, minute(7 - 5000), 21});  // fetched again, a byte longer
+  found.push_back({99000, minute(-1), 30});
+  const int64_t kept = 6000 * 10 + 2500 * 20 + 30;
+  for (size_t cut : {size_t{0}, size_t{3000}, size_t{6000}, size_t{7000}, found.size()}) {
+    std::vector<ArticleRecord> first(found.begin(), found.begin() + static_cast<ptrdiff_t>(cut));
+    std::vector<ArticleRecord> second(found.begin() + static_cast<ptrdiff_t>(cut), found.end());
+    std::vector<std::vector<ArticleRecord>*> parts = {&first, &second};
+    EXPECT_EQ(KeptInOrder(parts), kept) << cut;
+    // Cut at 6000, the second part begins with 2,500 older ones.
+    if (cut == 6000) {
+      EXPECT_FALSE(SummedByDate(parts).has_value());
+    } else {
+      EXPECT_EQ(SummedByDate(parts), kept) << cut;
+    }
+  }
+  // A late record not dated before the first may be a duplicate of one in date
+  // order further back than is held: the walk cannot tell.
+  found.push_back({1, minute(0), 10});
+  EXPECT_FALSE(SummedByDate({&found}).has_value());
+}
+
 TEST(KeptBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
   std::vector<ArticleRecord> backwards;
   for (int i = 0; i < 1000; ++i)

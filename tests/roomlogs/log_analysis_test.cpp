@@ -381,8 +381,12 @@ TEST(ArticleScan, FiguresWithoutTheRecordsWhereTheDatesGoBack) {
     for (size_t i = from; i < to; ++i) text += articles[i];
     return text;
   };
-  std::string backwards;
+  std::string backwards, numbersStartedAgain;
   for (int i = 0; i < 6000; ++i) backwards += Article(i + 1, minute(6000 - i));
+  // Put in order by number: the older articles last, one of them twice.
+  for (int i = 0; i < 6000; ++i) numbersStartedAgain += Article(i + 1, minute(2000 + i));
+  for (int i = 0; i < 2000; ++i) numbersStartedAgain += Article(96000 + i, minute(i), i == 7 ? 2 : 1);
+  numbersStartedAgain += Article(96007, minute(7));
   const struct {
     std::string log;
     const char* what;
@@ -391,6 +395,7 @@ TEST(ArticleScan, FiguresWithoutTheRecordsWhereTheDatesGoBack) {
       {Line(kRoomHeader) + joined(0, 3100) + articles[7] + joined(3100, 6000), "fetched again midway"},
       {Line(kRoomHeader) + articles[4000] + joined(0, 6000), "fetched before"},
       {Line(kRoomHeader) + backwards, "numbers rising, dates falling"},
+      {Line(kRoomHeader) + numbersStartedAgain, "put in order by number"},
   };
   testing::TempDir dir;
   const std::string path = dir / "MES_01.LOG";
