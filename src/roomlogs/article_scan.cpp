@@ -72,6 +72,10 @@ void StartAfresh(LogAnalysis& a) {
   a.Irregular = false;
 }
 
+// The records of the articles whose header lines start in [from, to) of the
+// log, as found (from is a line start outside any article).
+std::vector<ArticleRecord> RecordsBetween(const std::string& nativePath, int64_t from, int64_t to);
+
 // What a scan does with the records of the articles it finds.
 enum class RecordUse {
   kKept,     // kept in order, duplicates removed
@@ -111,11 +115,12 @@ class ArticleScanner {
     Reserve(static_cast<size_t>(count));
   }
 
-  // A line read outside an article body, the lineNumber-th of the file, and
-  // its length (a line too long to hold comes as a stand-in). True when it is
-  // the date line that opens a body; BodyStartSize() then tells the article's
-  // size so far.
-  bool OnLineOutsideBody(std::string_view line, int64_t length, int64_t lineNumber) {
+  // A line read outside an article body, the lineNumber-th of the file, as
+  // the reader handed it out (a line too long to hold comes as a stand-in).
+  // True when it is the date line that opens a body; BodyStartSize() then
+  // tells the article's size so far.
+  bool OnLineOutsideBody(std::string_view line, const LogLineReader& reader, int64_t lineNumber) {
+    const int64_t length = reader.LengthOf(line);
     if (headerSeen_) {
       headerSeen_ = false;
       if (IsArticleDateLine(line)) {
@@ -124,10 +129,10 @@ class ArticleScanner {
       }
       // a header without its date line: the line is not looked at again as a header
     } else if (IsArticleHeaderLine(line)) {
-      StartArticle(line, length, kArticleNumberDigits);
+      StartArticle(line, length, kArticleNumberDigits, reader);
       return false;
     } else if (IsShortArticleHeaderLine(line)) {
-      StartArticle(line, length, kShortArticleNumberDigits);
+      StartArticle(line, length, kShortArticleNumberDigits, reader);
       return false;
     }
     if (!roomHeaderSeen_ && IsAnyRoomHeader(line)) {
@@ -176,7 +181,7 @@ class ArticleScanner {
     if (!byDate_) {
       a_.Articles.push_back(record);
     } else {
-      byDate_->Add(record);
+      byDate_->Add(record, articleAt_);
       // An irregular log needs the sum; a regular one so far may not.
       if (byDate_->GaveUp() && a_.Irregular) Abandon();
     }
@@ -229,7 +234,8 @@ class ArticleScanner {
     AdviseHugePages(a_.Articles.data(), a_.Articles.capacity() * sizeof(ArticleRecord));
   }
 
-  void StartArticle(std::string_view header, int64_t length, int numberDigits) {
+  void StartArticle(std::string_view header, int64_t length, int numberDigits, const LogLineReader& reader) {
+    if (byDate_) articleAt_ = reader.OffsetOf(header);
     ++a_.ArticleCount;
     number_ = LeadingDigitsValue(header, numberDigits);
     a_.LowestNumber = std::min(a_.LowestNumber, number_);
@@ -254,7 +260,8 @@ class ArticleScanner {
       a_.ArticleBytes = KeptArticleBytes(parts, nullptr);
       return true;
     }
-    const std::optional<int64_t> sum = byDate_->Sum();
+    const std::optional<int64_t> sum =
+        byDate_->Sum([this](int64_t from, int64_t to) { return RecordsBetween(path_, from, to); });
     if (sum) a_.ArticleBytes = *sum;
     return sum.has_value();
   }
@@ -292,6 +299,7 @@ class ArticleScanner {
   ArticleTime latest_{kLatestDateStart};
   int64_t headerLength_ = 0;
   int64_t bodyStartSize_ = 0;
+  int64_t articleAt_ = -1;  // where the open article's header line starts
   std::optional<KeptBytesByDate> byDate_;
 };
 
@@ -308,7 +316,7 @@ inline LinesRead ScanLines(LogLineReader& reader, ArticleScanner& scanner) {
   std::string_view line;
   while (reader.NextLine(line)) {
     ++lineCount;
-    if (!scanner.OnLineOutsideBody(line, reader.LengthOf(line), lineCount)) continue;
+    if (!scanner.OnLineOutsideBody(line, reader, lineCount)) continue;
     // A body runs to the first line holding the end mark; any line before it
     // (room and article headers included) adds its length + 2.
     LogLineReader::Passed body;
@@ -346,6 +354,15 @@ LinesRead ScanAllLines(LogLineReader& reader, ArticleScanner& scanner, const Sca
     return ScanLinesWithBitInstructions(reader, scanner);
 #endif
   return ScanLinesPlain(reader, scanner);
+}
+
+std::vector<ArticleRecord> RecordsBetween(const std::string& nativePath, int64_t from, int64_t to) {
+  LogAnalysis stretch;
+  ArticleScanner scanner(nativePath, stretch, RecordUse::kKept);
+  LogLineReader reader(nativePath, kLogReadBufferSize, std::nullopt, kLongestHeldLogLine, to);
+  reader.StartAt(from);
+  ScanAllLines(reader, scanner, ScanOptions{});
+  return std::move(stretch.Articles);
 }
 
 // The log scanned on this thread. False when it is to be read again with its

@@ -1,6 +1,7 @@
 #include "roomlogs/kept_bytes_by_date.h"
 
 #include <algorithm>
+#include <exception>
 #include <tuple>
 
 namespace tessik {
@@ -13,8 +14,9 @@ namespace tessik {
 // a late one, has its number and date.
 // A late record dated before the log's first record has no record in date
 // order of its date (a log put in order by number after its numbers started
-// again has its older articles last).
-void KeptBytesByDate::AddLooked(const ArticleRecord& record, bool inDateOrder) {
+// again has its older articles last); one dated before the records held is
+// looked for further back when the sum is asked for.
+void KeptBytesByDate::AddLooked(const ArticleRecord& record, int64_t at, bool inDateOrder) {
   if (!inDateOrder && !laterPart_ && record.Date < firstDate_) {
     AddLate(record);
     return;
@@ -22,15 +24,15 @@ void KeptBytesByDate::AddLooked(const ArticleRecord& record, bool inDateOrder) {
   const std::optional<bool> seen = Has(record.Date, record.Number);
   if (gaveUp_) return;
   if (!seen) {
-    if (inDateOrder || !laterPart_) {
-      gaveUp_ = true;
+    if (inDateOrder) {
+      gaveUp_ = true;  // more of one date than are held
     } else {
-      toldAtJoin_.push_back(late_.size());
+      LookFurtherBack(laterPart_ ? toldAtJoin_ : furtherBack_, late_.size(), at);
       AddLate(record);
     }
   } else if (inDateOrder) {
     if (!*seen) sum_ += record.Size;
-    Put(record);
+    PutInDateOrder(record, at);
   } else if (!*seen) {
     AddLate(record);
   }
@@ -39,6 +41,11 @@ void KeptBytesByDate::AddLooked(const ArticleRecord& record, bool inDateOrder) {
 void KeptBytesByDate::AddLate(const ArticleRecord& record) {
   late_.push_back(record);
   if (late_.size() > added_ / 2 + 16) gaveUp_ = true;
+}
+
+void KeptBytesByDate::LookFurtherBack(std::vector<FurtherBack>& list, size_t late, int64_t at) {
+  list.push_back(FurtherBack{late, at});
+  if (at < 0 || list.size() > kMostLookedFurther) gaveUp_ = true;
 }
 
 // Whether a record put before has this date and number: found or not, or
@@ -68,8 +75,9 @@ std::optional<bool> KeptBytesByDate::Has(ArticleTime date, int32_t number) {
 // of the log (their dates rise, so those come first); once twice as many as
 // are held have come, the last ones held are really the last records in date
 // order, and the part's walk goes on by itself from there (Append checks it).
-void KeptBytesByDate::AddToHead(const ArticleRecord& record) {
+void KeptBytesByDate::AddToHead(const ArticleRecord& record, int64_t at) {
   headRecords_.push_back(record);
+  headAt_.push_back(at);
   if (record.Date < latest_) {
     if (headRecords_.size() - headInDateOrder_ > added_ / 2 + 16) gaveUp_ = true;
     return;
@@ -86,7 +94,7 @@ void KeptBytesByDate::Append(const KeptBytesByDate& next) {
   }
   // The looks back the part has left, for those its first records take here.
   steps_ += next.steps_;
-  for (const ArticleRecord& record : next.headRecords_) Add(record);
+  for (size_t i = 0; i < next.headRecords_.size(); ++i) Add(next.headRecords_[i], next.headAt_[i]);
   if (next.head_ || gaveUp_) return;  // the whole part was its head, and is walked
 
   // Where the part's walk went on by itself: the last records in date order
@@ -106,25 +114,68 @@ void KeptBytesByDate::Append(const KeptBytesByDate& next) {
     gaveUp_ = true;
     return;
   }
-  // The part's late records dated before all it held: not before the log's
-  // first record, one in date order may have their date and number.
-  for (const size_t late : next.toldAtJoin_)
-    if (!(next.late_[late].Date < firstDate_)) {
-      gaveUp_ = true;
-      return;
-    }
+  // The part's late records dated before all it held: unless dated before the
+  // log's first record, to be looked for further back.
+  const size_t lateBefore = late_.size();
+  for (const FurtherBack& record : next.toldAtJoin_)
+    if (!(next.late_[record.late].Date < firstDate_))
+      LookFurtherBack(furtherBack_, lateBefore + record.late, record.at);
   held_ = next.held_;
   put_ = next.put_;
   latest_ = next.latest_;
+  marks_.insert(marks_.end(), next.marks_.begin(), next.marks_.end());
   sum_ += next.sum_;
   late_.insert(late_.end(), next.late_.begin(), next.late_.end());
   added_ += next.added_ - next.headRecords_.size();
 }
 
-std::optional<int64_t> KeptBytesByDate::Sum() const {
+// A late record's duplicate in date order lies after the last mark dated
+// before it and before the first mark dated after it, and before the record
+// itself: that stretch of the log is read again (once for late records that
+// share it). Any record there of its number and date makes it a duplicate:
+// an earlier late one is itself counted at most once.
+bool KeptBytesByDate::FindFurtherBack(const RecordsBetween& recordsBetween, std::vector<bool>& duplicate) const {
+  if (!recordsBetween) return false;
+  auto byDate = [](const Mark& mark, ArticleTime date) { return mark.date < date; };
+  auto dateBefore = [](ArticleTime date, const Mark& mark) { return date < mark.date; };
+  int64_t readAgain = 0;
+  int64_t readFrom = -1, readTo = -1;
+  std::vector<ArticleRecord> found;
+  for (const FurtherBack& record : furtherBack_) {
+    const ArticleRecord& late = late_[record.late];
+    const auto first = std::lower_bound(marks_.begin(), marks_.end(), late.Date, byDate);
+    const auto after = std::upper_bound(marks_.begin(), marks_.end(), late.Date, dateBefore);
+    const int64_t from = first == marks_.begin() ? 0 : std::prev(first)->at;
+    const int64_t to = after == marks_.end() ? record.at : std::min(after->at, record.at);
+    if (to < from) return false;
+    if (from != readFrom || to != readTo) {
+      readAgain += to - from;
+      if (readAgain > kMostReadAgain) return false;
+      found = recordsBetween(from, to);
+      readFrom = from;
+      readTo = to;
+    }
+    duplicate[record.late] = std::any_of(found.begin(), found.end(), [&late](const ArticleRecord& r) {
+      return r.Number == late.Number && r.Date == late.Date;
+    });
+  }
+  return true;
+}
+
+std::optional<int64_t> KeptBytesByDate::Sum(const RecordsBetween& recordsBetween) const {
   if (gaveUp_ || head_) return std::nullopt;
+  std::vector<bool> duplicate(late_.size(), false);
+  if (!furtherBack_.empty()) {
+    try {
+      if (!FindFurtherBack(recordsBetween, duplicate)) return std::nullopt;
+    } catch (const std::exception&) {
+      return std::nullopt;  // the log changed since
+    }
+  }
   // Of late records equal to each other, the first found.
-  std::vector<ArticleRecord> late = late_;
+  std::vector<ArticleRecord> late;
+  for (size_t i = 0; i < late_.size(); ++i)
+    if (!duplicate[i]) late.push_back(late_[i]);
   std::stable_sort(late.begin(), late.end(), [](const ArticleRecord& x, const ArticleRecord& y) {
     return std::tie(x.Date, x.Number) < std::tie(y.Date, y.Number);
   });

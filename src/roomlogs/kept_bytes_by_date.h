@@ -9,11 +9,14 @@
 //
 // The scan of a log walks its records as it finds them; a log read in parts
 // walks each part on the part's own thread, and the walks are joined in the
-// log's order.
+// log's order. A record fetched again long after the first one lies further
+// back than the walk holds: the log is read again there, between two of the
+// records in date order that the walk marks as it goes.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,27 +26,32 @@ namespace tessik {
 
 class KeptBytesByDate {
  public:
+  // The records of the articles whose header lines start in [from, to) of
+  // the log, as found. May throw.
+  using RecordsBetween = std::function<std::vector<ArticleRecord>(int64_t from, int64_t to)>;
+
   // The walk of a log from its first record, or (`laterPart`) of a part of
   // it whose records before are not known yet.
   explicit KeptBytesByDate(bool laterPart = false) : laterPart_(laterPart) {}
 
-  // The next record as found.
-  void Add(const ArticleRecord& record) {
+  // The next record as found; `at` is where its article's header line starts
+  // in the log, or -1 when that is not known.
+  void Add(const ArticleRecord& record, int64_t at) {
     if (gaveUp_) return;
     ++added_;
     steps_ += kStepsPerRecord;
     if (head_) {
-      AddToHead(record);
+      AddToHead(record, at);
       return;
     }
     const bool inDateOrder = !(record.Date < latest_);
     if (inDateOrder && record.Date != latest_) {
       // The first of its date.
       sum_ += record.Size;
-      Put(record);
+      PutInDateOrder(record, at);
       return;
     }
-    AddLooked(record, inDateOrder);
+    AddLooked(record, at, inDateOrder);
   }
 
   // True once the walk cannot tell the sum (see Sum); Add then does nothing.
@@ -54,12 +62,12 @@ class KeptBytesByDate {
   void Append(const KeptBytesByDate& next);
 
   // The sum of the sizes of the records a compaction keeps (the first found
-  // of each number and date), as putting them in order finds it. Nullopt
+  // of each number and date), as putting them in order finds it; the records
+  // further back than the walk holds come from `recordsBetween`. Nullopt
   // when the walk could not tell or it would not have paid: half the records
-  // out of date order, one of them dated before the last 1,024 records in
-  // date order but not before the log's first record, more than 1,024 of one
-  // date, or too many looks back in all.
-  std::optional<int64_t> Sum() const;
+  // out of date order, more than 1,024 of one date, too many looks back in
+  // all, or too many records or bytes to read again.
+  std::optional<int64_t> Sum(const RecordsBetween& recordsBetween) const;
 
  private:
   static constexpr size_t kHeld = 1024;
@@ -70,11 +78,27 @@ class KeptBytesByDate {
   // A later part keeps its first records until this many of them have come
   // in date order (see AddToHead).
   static constexpr size_t kHeadInDateOrder = 2 * kHeld;
+  // One record in date order in so many is marked.
+  static constexpr size_t kMarkEvery = kHeld;
+  // Late records looked for further back, and bytes read again for them.
+  static constexpr size_t kMostLookedFurther = 4096;
+  static constexpr int64_t kMostReadAgain = int64_t{32} << 20;
 
   struct Entry {
     ArticleTime date;
     int32_t number;
     friend bool operator==(const Entry&, const Entry&) = default;
+  };
+  // A record in date order and where its article starts.
+  struct Mark {
+    ArticleTime date;
+    int64_t at;
+  };
+  // A late record (its place in late_) that may be a duplicate of a record
+  // further back than the walk holds, and where its article starts.
+  struct FurtherBack {
+    size_t late;
+    int64_t at;
   };
 
   void Put(const ArticleRecord& record) {
@@ -82,10 +106,16 @@ class KeptBytesByDate {
     held_[put_++ % kHeld] = Entry{record.Date, record.Number};
     latest_ = record.Date;
   }
-  void AddToHead(const ArticleRecord& record);
-  void AddLooked(const ArticleRecord& record, bool inDateOrder);
+  void PutInDateOrder(const ArticleRecord& record, int64_t at) {
+    if (put_ % kMarkEvery == 0 && at >= 0) marks_.push_back(Mark{record.Date, at});
+    Put(record);
+  }
+  void AddToHead(const ArticleRecord& record, int64_t at);
+  void AddLooked(const ArticleRecord& record, int64_t at, bool inDateOrder);
   void AddLate(const ArticleRecord& record);
+  void LookFurtherBack(std::vector<FurtherBack>& list, size_t late, int64_t at);
   std::optional<bool> Has(ArticleTime date, int32_t number);
+  bool FindFurtherBack(const RecordsBetween& recordsBetween, std::vector<bool>& duplicate) const;
 
   bool laterPart_;
   bool gaveUp_ = false;
@@ -93,6 +123,7 @@ class KeptBytesByDate {
   // known; nothing is summed until then.
   bool head_ = laterPart_;
   std::vector<ArticleRecord> headRecords_;
+  std::vector<int64_t> headAt_;
   size_t headInDateOrder_ = 0;
 
   // The last records in date order, as many as are held: where an exact
@@ -103,12 +134,15 @@ class KeptBytesByDate {
   ArticleTime latest_;  // before any date of a log
   // The date of the first record put: no record in date order lies before it.
   ArticleTime firstDate_;
+  std::vector<Mark> marks_;  // by date, as their records were put
 
-  // Late records of a date and number that no record in date order has, in
-  // the order found; in a later part, also those dated before every record
-  // it holds, which only the join can tell (their places in late_).
+  // Late records of a date and number that no record in date order held has,
+  // in the order found; of those, the ones to look for further back, and in
+  // a later part the ones dated before all it held, which only the join can
+  // tell.
   std::vector<ArticleRecord> late_;
-  std::vector<size_t> toldAtJoin_;
+  std::vector<FurtherBack> furtherBack_;
+  std::vector<FurtherBack> toldAtJoin_;
   int64_t sum_ = 0;
   size_t added_ = 0;
   int64_t steps_ = kFirstSteps;

@@ -119,6 +119,8 @@ class LogLineReader {
   }
   // False for a stand-in: the line was too long to hold.
   bool IsWhole(std::string_view line) const { return line.data() != standIn_; }
+  // Where a line just handed out starts in the file; -1 for a stand-in.
+  int64_t OffsetOf(std::string_view line) const { return IsWhole(line) ? bufferOffset_ + (line.data() - data_) : -1; }
 
   // The bytes the buffer holds now: never more than its bound.
   size_t BufferCapacity() const { return capacity_; }

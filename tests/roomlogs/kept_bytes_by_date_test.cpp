@@ -16,15 +16,27 @@ using fixtures::AddMinutes;
 using Parts = std::vector<std::vector<ArticleRecord>>;
 
 // The walk as the scan of a log read in these parts has it: each part walked
-// by itself, the walks joined in the log's order.
-std::optional<int64_t> SummedByDate(const std::vector<std::vector<ArticleRecord>*>& parts) {
+// by itself, the walks joined in the log's order. A record's place in the log
+// stands for where its article starts, and the log read again between two
+// places gives the records found there (counted in `readings`); without
+// `readAgain`, it cannot be.
+std::optional<int64_t> SummedByDate(const std::vector<std::vector<ArticleRecord>*>& parts, bool readAgain = true,
+                                    int* readings = nullptr) {
+  std::vector<ArticleRecord> log;
   std::vector<KeptBytesByDate> walks;
   for (size_t p = 0; p < parts.size(); ++p) {
     walks.emplace_back(p > 0);
-    for (const ArticleRecord& record : *parts[p]) walks.back().Add(record);
+    for (const ArticleRecord& record : *parts[p]) {
+      walks.back().Add(record, static_cast<int64_t>(log.size()));
+      log.push_back(record);
+    }
   }
   for (size_t p = 1; p < walks.size(); ++p) walks.front().Append(walks[p]);
-  return walks.front().Sum();
+  if (!readAgain) return walks.front().Sum({});
+  return walks.front().Sum([&](int64_t from, int64_t to) {
+    if (readings != nullptr) ++*readings;
+    return std::vector<ArticleRecord>(log.begin() + from, log.begin() + to);
+  });
 }
 
 // The sum with every record put in order (as when the records are kept).
@@ -102,20 +114,36 @@ TEST(KeptBytesByDate, CountsTheFirstFoundOfEqualRecords) {
   EXPECT_EQ(SummedByDate(Pointers(late)), 10 + 20 + 30);
 }
 
-// A late record is looked for among the last 1,024 records in date order:
-// found at the oldest of them, and beyond it the answer is left to the order.
-TEST(KeptBytesByDate, LooksBackOverTheLastRecordsInDateOrder) {
+// A late record is looked for among the last 1,024 records in date order,
+// found at the oldest of them; beyond it, in the log read again where its
+// date lies, once for late records that lie in one stretch.
+TEST(KeptBytesByDate, LooksBackOverTheLastRecordsInDateOrderAndFurther) {
+  auto minute = [](int i) { return ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)); };
   for (int recordsAfter : {1023, 1024}) {
     std::vector<ArticleRecord> records;
-    for (int i = 0; i <= recordsAfter; ++i)
-      records.push_back({i % 500, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)), 100});
+    for (int i = 0; i <= recordsAfter; ++i) records.push_back({i % 500, minute(i), 100});
     records.push_back(records.front());
-    const auto kept = SummedByDate({&records});
-    if (recordsAfter == 1023) {
-      EXPECT_EQ(kept, (recordsAfter + 1) * 100);
-    } else {
-      EXPECT_FALSE(kept.has_value());
-    }
+    int readings = 0;
+    EXPECT_EQ(SummedByDate({&records}, true, &readings), (recordsAfter + 1) * 100);
+    EXPECT_EQ(readings, recordsAfter == 1023 ? 0 : 1);
+    EXPECT_EQ(SummedByDate({&records}, false).has_value(), recordsAfter == 1023);
+  }
+
+  // Fetched again long after: fifty articles, one of them a byte longer, and
+  // one that was never fetched before.
+  std::vector<ArticleRecord> records;
+  for (int i = 0; i < 20000; ++i) records.push_back({i % 1000, minute(i), 100});
+  for (int i = 5000; i < 5050; ++i) records.push_back(records[static_cast<size_t>(i)]);
+  records[20010].Size += 1;
+  records.push_back({4000, minute(5010), 7});
+  for (int i = 20000; i < 21000; ++i) records.push_back({i % 1000, minute(i), 100});
+  for (size_t cut : {size_t{0}, size_t{12000}, size_t{20020}}) {
+    std::vector<ArticleRecord> first(records.begin(), records.begin() + static_cast<ptrdiff_t>(cut));
+    std::vector<ArticleRecord> second(records.begin() + static_cast<ptrdiff_t>(cut), records.end());
+    int readings = 0;
+    EXPECT_EQ(SummedByDate({&first, &second}, true, &readings), 21000 * 100 + 7) << cut;
+    EXPECT_LE(readings, 2) << cut;
+    EXPECT_EQ(KeptInOrder({&first, &second}), 21000 * 100 + 7) << cut;
   }
 }
 
@@ -217,9 +245,10 @@ TEST(KeptBytesByDate, CountsOlderArticlesLastInALogPutInOrderByNumber) {
     }
   }
   // A late record not dated before the first may be a duplicate of one in date
-  // order further back than is held: the walk cannot tell.
-  found.push_back({1, minute(0), 10});
-  EXPECT_FALSE(SummedByDate({&found}).has_value());
+  // order further back than is held: found where the log is read again.
+  found.push_back({1, minute(0), 11});
+  EXPECT_EQ(SummedByDate({&found}), kept);
+  EXPECT_FALSE(SummedByDate({&found}, false).has_value());
 }
 
 TEST(KeptBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
@@ -227,14 +256,6 @@ TEST(KeptBytesByDate, GivesUpWhenManyRecordsAreOutOfDateOrder) {
   for (int i = 0; i < 1000; ++i)
     backwards.push_back({i, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), 1000 - i)), 100});
   EXPECT_FALSE(SummedByDate({&backwards}).has_value());
-  // One late record, dated before more records than are looked back on.
-  std::vector<ArticleRecord> fetchedLongAfter;
-  for (int i = 0; i < 3000; ++i)
-    fetchedLongAfter.push_back({i % 100, ArticleTime(AddMinutes(MakeDateTime(2001, 1, 1), i)), 100});
-  fetchedLongAfter.push_back(fetchedLongAfter[5]);
-  EXPECT_FALSE(SummedByDate({&fetchedLongAfter}).has_value());
-  fetchedLongAfter.back() = fetchedLongAfter[2990];
-  EXPECT_EQ(SummedByDate({&fetchedLongAfter}), 3000 * 100);
   // A thousand of one date: looking back over them all for each would cost a
   // million looks.
   std::vector<ArticleRecord> oneMinute;
