@@ -72,10 +72,6 @@ void StartAfresh(LogAnalysis& a) {
   a.Irregular = false;
 }
 
-// The records of the articles whose header lines start in [from, to) of the
-// log, as found (from is a line start outside any article).
-std::vector<ArticleRecord> RecordsBetween(const std::string& nativePath, int64_t from, int64_t to);
-
 // What a scan does with the records of the articles it finds.
 enum class RecordUse {
   kKept,     // kept in order, duplicates removed
@@ -187,9 +183,10 @@ class ArticleScanner {
     }
   }
 
-  // Order, duplicates and the sum of the sizes. False when the sum by date
+  // Order, duplicates and the sum of the sizes; a sum by date reads the log
+  // again with `readAgain` where it needs to. False when the sum by date
   // could not tell it: the log is to be read again with its records.
-  bool Finish(int64_t lineCount) {
+  bool Finish(int64_t lineCount, const KeptBytesByDate::RecordsBetween& readAgain) {
     a_.LineCount = lineCount;
     PublishDateRange();
     // Records in strictly rising order are sorted and have no duplicates.
@@ -197,7 +194,7 @@ class ArticleScanner {
       a_.ArticleBytes = sizeSum_;
       return true;
     }
-    if (use_ != RecordUse::kKept) return SumKept({&a_.Articles});
+    if (use_ != RecordUse::kKept) return SumKept({&a_.Articles}, readAgain);
     std::vector<ArticleRecord>& records = a_.Articles;
     SortByNumberThenDate(records);
     records.erase(std::unique(records.begin(), records.end(),
@@ -213,11 +210,12 @@ class ArticleScanner {
   // The same for a log read in parts, this scanner's first, each part's
   // figures appended (Append): `parts` holds every part's records, this
   // one's first; kept records end up in this one's.
-  bool FinishParts(int64_t lineCount, const std::vector<std::vector<ArticleRecord>*>& parts) {
+  bool FinishParts(int64_t lineCount, const std::vector<std::vector<ArticleRecord>*>& parts,
+                   const KeptBytesByDate::RecordsBetween& readAgain) {
     a_.LineCount = lineCount;
     PublishDateRange();
     if (a_.Irregular) {
-      if (use_ != RecordUse::kKept) return SumKept(parts);
+      if (use_ != RecordUse::kKept) return SumKept(parts, readAgain);
       a_.ArticleBytes = KeptArticleBytes(parts, &a_.Articles);
     } else {
       a_.ArticleBytes = sizeSum_;
@@ -255,13 +253,13 @@ class ArticleScanner {
 
   // The bytes a compaction keeps, without keeping the records: false when
   // summed by date and that could not tell.
-  bool SumKept(const std::vector<std::vector<ArticleRecord>*>& parts) {
+  bool SumKept(const std::vector<std::vector<ArticleRecord>*>& parts,
+               const KeptBytesByDate::RecordsBetween& readAgain) {
     if (!byDate_) {
       a_.ArticleBytes = KeptArticleBytes(parts, nullptr);
       return true;
     }
-    const std::optional<int64_t> sum =
-        byDate_->Sum([this](int64_t from, int64_t to) { return RecordsBetween(path_, from, to); });
+    const std::optional<int64_t> sum = byDate_->Sum(readAgain);
     if (sum) a_.ArticleBytes = *sum;
     return sum.has_value();
   }
@@ -356,13 +354,19 @@ LinesRead ScanAllLines(LogLineReader& reader, ArticleScanner& scanner, const Sca
   return ScanLinesPlain(reader, scanner);
 }
 
-std::vector<ArticleRecord> RecordsBetween(const std::string& nativePath, int64_t from, int64_t to) {
-  LogAnalysis stretch;
-  ArticleScanner scanner(nativePath, stretch, RecordUse::kKept);
-  LogLineReader reader(nativePath, kLogReadBufferSize, std::nullopt, kLongestHeldLogLine, to);
-  reader.StartAt(from);
-  ScanAllLines(reader, scanner, ScanOptions{});
-  return std::move(stretch.Articles);
+// How a sum by date reads the log again: the records of the articles whose
+// header lines start in [from, to), as found (`from` is a line start outside
+// any article).
+KeptBytesByDate::RecordsBetween ReadingAgain(const std::string& nativePath, const ScanOptions& options,
+                                             const std::stop_token& stop) {
+  return [&nativePath, &options, stop](int64_t from, int64_t to) {
+    LogAnalysis stretch;
+    ArticleScanner scanner(nativePath, stretch, RecordUse::kKept);
+    LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, to, stop);
+    reader.StartAt(from);
+    ScanAllLines(reader, scanner, options);
+    return std::move(stretch.Articles);
+  };
 }
 
 // The log scanned on this thread. False when it is to be read again with its
@@ -373,7 +377,7 @@ bool ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanO
   LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
   scanner.ReserveRecords(reader.FileSize());
   const int64_t lineCount = ScanAllLines(reader, scanner, options).count;
-  return !scanner.Abandoned() && scanner.Finish(lineCount);
+  return !scanner.Abandoned() && scanner.Finish(lineCount, ReadingAgain(nativePath, options, stop));
 }
 
 // Where the parts of a log start: at 0, and after the first article boundary
@@ -473,7 +477,8 @@ PartsRead ScanInParts(const std::string& nativePath, LogAnalysis& analysis, cons
     lineCount += parts[k]->lines.count;
     records.push_back(&parts[k]->analysis.Articles);
   }
-  return whole.FinishParts(lineCount, records) ? PartsRead::kJoined : PartsRead::kReadWithRecords;
+  return whole.FinishParts(lineCount, records, ReadingAgain(nativePath, options, stop)) ? PartsRead::kJoined
+                                                                                        : PartsRead::kReadWithRecords;
 }
 
 // One reading of the log, in parts where it pays. False when it is to be

@@ -1,8 +1,9 @@
 #include "roomlogs/kept_bytes_by_date.h"
 
 #include <algorithm>
-#include <exception>
 #include <tuple>
+
+#include "platform/errors.h"
 
 namespace tessik {
 
@@ -14,8 +15,8 @@ namespace tessik {
 // a late one, has its number and date.
 // A late record dated before the log's first record has no record in date
 // order of its date (a log put in order by number after its numbers started
-// again has its older articles last); one dated before the records held is
-// looked for further back when the sum is asked for.
+// again has its older articles last); one not dated after the oldest record
+// held is looked for further back when the sum is asked for.
 void KeptBytesByDate::AddLooked(const ArticleRecord& record, int64_t at, bool inDateOrder) {
   if (!inDateOrder && !laterPart_ && record.Date < firstDate_) {
     AddLate(record);
@@ -52,9 +53,9 @@ void KeptBytesByDate::LookFurtherBack(std::vector<FurtherBack>& list, size_t lat
 // nullopt when records of the date may have gone from what is held. Gives up
 // when the looks back run out.
 std::optional<bool> KeptBytesByDate::Has(ArticleTime date, int32_t number) {
+  if (put_ > kHeld && date < held_[put_ % kHeld].date) return std::nullopt;  // before the oldest held
   ++steps_;
   const size_t held = std::min(put_, kHeld);
-  if (put_ > kHeld && date < held_[put_ % kHeld].date) return std::nullopt;  // before the oldest held
   for (size_t back = 1; back <= held; ++back, --steps_) {
     if (steps_ <= 0) {
       gaveUp_ = true;
@@ -131,17 +132,22 @@ void KeptBytesByDate::Append(const KeptBytesByDate& next) {
 
 // A late record's duplicate in date order lies after the last mark dated
 // before it and before the first mark dated after it, and before the record
-// itself: that stretch of the log is read again (once for late records that
-// share it). Any record there of its number and date makes it a duplicate:
-// an earlier late one is itself counted at most once.
+// itself: that stretch of the log is read again, once for the late records of
+// a date. Any record there of its number and date makes it a duplicate: an
+// earlier late one is itself counted at most once. A stretch that does not
+// begin with its mark's record is from a log changed since.
 bool KeptBytesByDate::FindFurtherBack(const RecordsBetween& recordsBetween, std::vector<bool>& duplicate) const {
   if (!recordsBetween) return false;
   auto byDate = [](const Mark& mark, ArticleTime date) { return mark.date < date; };
   auto dateBefore = [](ArticleTime date, const Mark& mark) { return date < mark.date; };
+  std::vector<FurtherBack> byLateDate = furtherBack_;
+  std::stable_sort(byLateDate.begin(), byLateDate.end(), [this](const FurtherBack& x, const FurtherBack& y) {
+    return late_[x.late].Date < late_[y.late].Date;
+  });
   int64_t readAgain = 0;
   int64_t readFrom = -1, readTo = -1;
   std::vector<ArticleRecord> found;
-  for (const FurtherBack& record : furtherBack_) {
+  for (const FurtherBack& record : byLateDate) {
     const ArticleRecord& late = late_[record.late];
     const auto first = std::lower_bound(marks_.begin(), marks_.end(), late.Date, byDate);
     const auto after = std::upper_bound(marks_.begin(), marks_.end(), late.Date, dateBefore);
@@ -154,6 +160,10 @@ bool KeptBytesByDate::FindFurtherBack(const RecordsBetween& recordsBetween, std:
       found = recordsBetween(from, to);
       readFrom = from;
       readTo = to;
+      if (first != marks_.begin()) {
+        const Mark& mark = *std::prev(first);
+        if (found.empty() || found.front().Date != mark.date || found.front().Number != mark.number) return false;
+      }
     }
     duplicate[record.late] = std::any_of(found.begin(), found.end(), [&late](const ArticleRecord& r) {
       return r.Number == late.Number && r.Date == late.Date;
@@ -168,8 +178,8 @@ std::optional<int64_t> KeptBytesByDate::Sum(const RecordsBetween& recordsBetween
   if (!furtherBack_.empty()) {
     try {
       if (!FindFurtherBack(recordsBetween, duplicate)) return std::nullopt;
-    } catch (const std::exception&) {
-      return std::nullopt;  // the log changed since
+    } catch (const Error&) {
+      return std::nullopt;  // the log changed since, or cannot be read now
     }
   }
   // Of late records equal to each other, the first found.

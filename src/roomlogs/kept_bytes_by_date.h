@@ -27,7 +27,8 @@ namespace tessik {
 class KeptBytesByDate {
  public:
   // The records of the articles whose header lines start in [from, to) of
-  // the log, as found. May throw.
+  // the log, as found. Throws Error when the log cannot be read (the sum then
+  // cannot tell), or what else stops the scan.
   using RecordsBetween = std::function<std::vector<ArticleRecord>(int64_t from, int64_t to)>;
 
   // The walk of a log from its first record, or (`laterPart`) of a part of
@@ -92,6 +93,7 @@ class KeptBytesByDate {
   // A record in date order and where its article starts.
   struct Mark {
     ArticleTime date;
+    int32_t number;
     int64_t at;
   };
   // A late record (its place in late_) that may be a duplicate of a record
@@ -107,7 +109,7 @@ class KeptBytesByDate {
     latest_ = record.Date;
   }
   void PutInDateOrder(const ArticleRecord& record, int64_t at) {
-    if (put_ % kMarkEvery == 0 && at >= 0) marks_.push_back(Mark{record.Date, at});
+    if (put_ % kMarkEvery == 0 && at >= 0) marks_.push_back(Mark{record.Date, record.Number, at});
     Put(record);
   }
   void AddToHead(const ArticleRecord& record, int64_t at);
@@ -138,8 +140,8 @@ class KeptBytesByDate {
 
   // Late records of a date and number that no record in date order held has,
   // in the order found; of those, the ones to look for further back, and in
-  // a later part the ones dated before all it held, which only the join can
-  // tell.
+  // a later part the ones not dated after the oldest record it held, which
+  // only the join can tell.
   std::vector<ArticleRecord> late_;
   std::vector<FurtherBack> furtherBack_;
   std::vector<FurtherBack> toldAtJoin_;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "fixtures/calendar.h"
+#include "platform/cancellation.h"
+#include "platform/errors.h"
 #include "roomlogs/article_order.h"
 
 namespace tessik {
@@ -145,6 +147,20 @@ TEST(KeptBytesByDate, LooksBackOverTheLastRecordsInDateOrderAndFurther) {
     EXPECT_LE(readings, 2) << cut;
     EXPECT_EQ(KeptInOrder({&first, &second}), 21000 * 100 + 7) << cut;
   }
+
+  // The log changed since, or cannot be read now: the sum cannot tell. A stop
+  // goes on through.
+  KeptBytesByDate walk;
+  for (size_t i = 0; i < records.size(); ++i) walk.Add(records[i], static_cast<int64_t>(i));
+  using Found = std::vector<ArticleRecord>;
+  EXPECT_FALSE(walk.Sum([](int64_t, int64_t) { return Found{}; }).has_value());
+  EXPECT_FALSE(
+      walk.Sum([&](int64_t from, int64_t to) { return Found(records.begin() + from + 1, records.begin() + to); })
+          .has_value());
+  EXPECT_FALSE(walk.Sum([](int64_t, int64_t) -> Found { throw Error("gone"); }).has_value());
+  EXPECT_THROW(walk.Sum([](int64_t, int64_t) -> Found { throw Cancelled(); }), Cancelled);
+  EXPECT_EQ(walk.Sum([&](int64_t from, int64_t to) { return Found(records.begin() + from, records.begin() + to); }),
+            21000 * 100 + 7);
 }
 
 // Runs of records in date order, a new run now and then starting anywhere,
