@@ -53,6 +53,17 @@ std::vector<std::vector<ArticleRecord>*> Pointers(Parts& parts) {
   return pointers;
 }
 
+// Records cut into up to four parts at random places, some of them empty.
+Parts CutAnywhere(std::mt19937& random, const std::vector<ArticleRecord>& found) {
+  Parts parts(1 + random() % 4);
+  for (size_t p = 0, from = 0; p < parts.size(); ++p) {
+    const size_t to = p + 1 == parts.size() ? found.size() : from + random() % (found.size() - from + 1);
+    parts[p].assign(found.begin() + static_cast<ptrdiff_t>(from), found.begin() + static_cast<ptrdiff_t>(to));
+    from = to;
+  }
+  return parts;
+}
+
 // Records as a log that is fetched again and again finds them: numbers
 // rising and wrapping after `numbers`, a minute or none between articles,
 // and now and then a recent article once more or two the other way round;
@@ -79,14 +90,7 @@ Parts FetchedRecords(std::mt19937& random, size_t count, int numbers) {
       found.push_back(next());
     }
   }
-  Parts parts(1 + random() % 4);
-  size_t from = 0;
-  for (size_t p = 0; p < parts.size(); ++p) {
-    const size_t to = p + 1 == parts.size() ? found.size() : from + random() % (found.size() - from + 1);
-    parts[p].assign(found.begin() + static_cast<ptrdiff_t>(from), found.begin() + static_cast<ptrdiff_t>(to));
-    from = to;
-  }
-  return parts;
+  return CutAnywhere(random, found);
 }
 
 // The same sum as putting every record in order, for logs of few and many
@@ -182,13 +186,7 @@ Parts DisorderedRecords(std::mt19937& random, size_t count) {
     posted = AddMinutes(posted, static_cast<int>(random() % 3));
     found.push_back({static_cast<int32_t>(random() % 60), ArticleTime(posted), static_cast<int64_t>(random() % 9)});
   }
-  Parts parts(1 + random() % 4);
-  for (size_t p = 0, from = 0; p < parts.size(); ++p) {
-    const size_t to = p + 1 == parts.size() ? found.size() : from + random() % (found.size() - from + 1);
-    parts[p].assign(found.begin() + static_cast<ptrdiff_t>(from), found.begin() + static_cast<ptrdiff_t>(to));
-    from = to;
-  }
-  return parts;
+  return CutAnywhere(random, found);
 }
 
 // Whatever the records and wherever the parts are cut, the walk gives the sum

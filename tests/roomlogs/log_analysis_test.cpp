@@ -43,6 +43,18 @@ LogAnalysis Scan(const std::string& bytes) {
   return analysis;
 }
 
+// The scan of a log on up to `threads` threads, in parts of `smallestPart`
+// bytes at least.
+LogAnalysis ScanInParts(const std::string& path, unsigned threads, int64_t smallestPart, bool keepRecords) {
+  ScanOptions options;
+  options.threads = threads;
+  options.smallestPart = smallestPart;
+  options.keepRecords = keepRecords;
+  LogAnalysis analysis;
+  ScanArticles(path, analysis, options);
+  return analysis;
+}
+
 std::vector<int> Numbers(const LogAnalysis& a) {
   std::vector<int> numbers;
   for (const auto& record : a.Articles) numbers.push_back(record.Number);
@@ -353,12 +365,7 @@ TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
   } readings[] = {
       {3, true, "long log in parts"}, {3, false, "long log in parts, figures"}, {1, false, "long log, figures"}};
   for (const auto& [threads, keepRecords, what] : readings) {
-    ScanOptions options;
-    options.threads = threads;
-    options.smallestPart = 1 << 20;
-    options.keepRecords = keepRecords;
-    LogAnalysis parts;
-    ScanArticles(path, parts, options);
+    LogAnalysis parts = ScanInParts(path, threads, 1 << 20, keepRecords);
     if (!keepRecords) {
       EXPECT_TRUE(parts.Articles.empty());
       parts.Articles = reference.Articles;
@@ -404,12 +411,7 @@ TEST(ArticleScan, FiguresWithoutTheRecordsWhereTheDatesGoBack) {
     LogAnalysis reference;
     ScanArticles(path, reference);
     for (unsigned threads : {1u, 3u}) {
-      ScanOptions options;
-      options.threads = threads;
-      options.smallestPart = 1 << 16;
-      options.keepRecords = false;
-      LogAnalysis figures;
-      ScanArticles(path, figures, options);
+      LogAnalysis figures = ScanInParts(path, threads, 1 << 16, false);
       EXPECT_TRUE(figures.Articles.empty()) << what;
       figures.Articles = reference.Articles;
       testing::ExpectSameAnalysis(figures, reference, std::string(what) + " in " + std::to_string(threads));
