@@ -354,32 +354,6 @@ LinesRead ScanAllLines(LogLineReader& reader, ArticleScanner& scanner, const Sca
   return ScanLinesPlain(reader, scanner);
 }
 
-// How a sum by date reads the log again: the records of the articles whose
-// header lines start in [from, to), as found (`from` is a line start outside
-// any article).
-KeptBytesByDate::RecordsBetween ReadingAgain(const std::string& nativePath, const ScanOptions& options,
-                                             const std::stop_token& stop) {
-  return [&nativePath, &options, stop](int64_t from, int64_t to) {
-    LogAnalysis stretch;
-    ArticleScanner scanner(nativePath, stretch, RecordUse::kKept);
-    LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, to, stop);
-    reader.StartAt(from);
-    ScanAllLines(reader, scanner, options);
-    return std::move(stretch.Articles);
-  };
-}
-
-// The log scanned on this thread. False when it is to be read again with its
-// records (summed by date, that could not tell).
-bool ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
-               const std::stop_token& stop, RecordUse use) {
-  ArticleScanner scanner(nativePath, analysis, use);
-  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
-  scanner.ReserveRecords(reader.FileSize());
-  const int64_t lineCount = ScanAllLines(reader, scanner, options).count;
-  return !scanner.Abandoned() && scanner.Finish(lineCount, ReadingAgain(nativePath, options, stop));
-}
-
 // Where the parts of a log start: at 0, and after the first article boundary
 // past each equal share of the file. A share without a boundary near its
 // start stays with the part before it.
@@ -407,9 +381,10 @@ struct LogPart {
   bool endOfFileByte = false;  // a 0x1A ended the log inside the part
   std::exception_ptr error;
 
+  // `abandonAll` as for ArticleScanner.
   void Scan(const std::string& nativePath, LogAnalysis& into, const ScanOptions& options, const std::stop_token& stop,
-            RecordUse use, std::atomic<bool>& abandonAll) {
-    scanner.emplace(nativePath, into, use, start > 0, &abandonAll);
+            RecordUse use, std::atomic<bool>* abandonAll = nullptr) {
+    scanner.emplace(nativePath, into, use, start > 0, abandonAll);
     LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, end, stop);
     if (start > 0) reader.StartAt(start);
     scanner->ReserveRecords(std::min(end, reader.FileSize()) - start);
@@ -417,6 +392,31 @@ struct LogPart {
     endOfFileByte = reader.EndedAtEndOfFileByte();
   }
 };
+
+// How a sum by date reads the log again: the records of the articles whose
+// header lines start in [from, to), as found (`from` is a line start outside
+// any article), read as a part of the log is.
+KeptBytesByDate::RecordsBetween ReadingAgain(const std::string& nativePath, const ScanOptions& options,
+                                             const std::stop_token& stop) {
+  return [&nativePath, &options, stop](int64_t from, int64_t to) {
+    LogPart stretch;
+    stretch.start = from;
+    stretch.end = to;
+    stretch.Scan(nativePath, stretch.analysis, options, stop, RecordUse::kKept);
+    return std::move(stretch.analysis.Articles);
+  };
+}
+
+// The log scanned on this thread. False when it is to be read again with its
+// records (summed by date, that could not tell).
+bool ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+               const std::stop_token& stop, RecordUse use) {
+  ArticleScanner scanner(nativePath, analysis, use);
+  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
+  scanner.ReserveRecords(reader.FileSize());
+  const int64_t lineCount = ScanAllLines(reader, scanner, options).count;
+  return !scanner.Abandoned() && scanner.Finish(lineCount, ReadingAgain(nativePath, options, stop));
+}
 
 enum class PartsRead {
   kJoined,
@@ -441,7 +441,8 @@ PartsRead ScanInParts(const std::string& nativePath, LogAnalysis& analysis, cons
 
   std::stop_source partsStop;
   std::stop_callback forwardStop(stop, [&partsStop] { partsStop.request_stop(); });
-  std::atomic<bool> abandoned = false;
+  std::atomic<bool> abandoned = false;  // only a sum by date gives up
+  std::atomic<bool>* const abandonAll = use == RecordUse::kSummedByDate ? &abandoned : nullptr;
   {
     std::vector<std::jthread> threads;
     struct Join {  // the other parts end before this scope does, however it ends
@@ -456,12 +457,12 @@ PartsRead ScanInParts(const std::string& nativePath, LogAnalysis& analysis, cons
       threads.emplace_back([&, k] {
         LogPart& part = *parts[k];
         try {
-          part.Scan(nativePath, part.analysis, options, partsStop.get_token(), use, abandoned);
+          part.Scan(nativePath, part.analysis, options, partsStop.get_token(), use, abandonAll);
         } catch (...) {
           part.error = std::current_exception();
         }
       });
-    parts[0]->Scan(nativePath, analysis, options, partsStop.get_token(), use, abandoned);
+    parts[0]->Scan(nativePath, analysis, options, partsStop.get_token(), use, abandonAll);
   }
   ThrowIfStopped(stop);
   if (abandoned) return PartsRead::kReadWithRecords;

@@ -41,7 +41,7 @@ void KeptBytesByDate::AddLooked(const ArticleRecord& record, int64_t at, bool in
 
 void KeptBytesByDate::AddLate(const ArticleRecord& record) {
   late_.push_back(record);
-  if (late_.size() > added_ / 2 + 16) gaveUp_ = true;
+  if (TooManyLate(late_.size())) gaveUp_ = true;
 }
 
 void KeptBytesByDate::LookFurtherBack(std::vector<FurtherBack>& list, size_t late, int64_t at) {
@@ -80,7 +80,7 @@ void KeptBytesByDate::AddToHead(const ArticleRecord& record, int64_t at) {
   headRecords_.push_back(record);
   headAt_.push_back(at);
   if (record.Date < latest_) {
-    if (headRecords_.size() - headInDateOrder_ > added_ / 2 + 16) gaveUp_ = true;
+    if (TooManyLate(headRecords_.size() - headInDateOrder_)) gaveUp_ = true;
     return;
   }
   Put(record);
@@ -138,8 +138,10 @@ void KeptBytesByDate::Append(const KeptBytesByDate& next) {
 // begin with its mark's record is from a log changed since.
 bool KeptBytesByDate::FindFurtherBack(const RecordsBetween& recordsBetween, std::vector<bool>& duplicate) const {
   if (!recordsBetween) return false;
-  auto byDate = [](const Mark& mark, ArticleTime date) { return mark.date < date; };
-  auto dateBefore = [](ArticleTime date, const Mark& mark) { return date < mark.date; };
+  struct ByDate {
+    bool operator()(const Mark& mark, ArticleTime date) const { return mark.date < date; }
+    bool operator()(ArticleTime date, const Mark& mark) const { return date < mark.date; }
+  };
   std::vector<FurtherBack> byLateDate = furtherBack_;
   std::stable_sort(byLateDate.begin(), byLateDate.end(), [this](const FurtherBack& x, const FurtherBack& y) {
     return late_[x.late].Date < late_[y.late].Date;
@@ -149,8 +151,7 @@ bool KeptBytesByDate::FindFurtherBack(const RecordsBetween& recordsBetween, std:
   std::vector<ArticleRecord> found;
   for (const FurtherBack& record : byLateDate) {
     const ArticleRecord& late = late_[record.late];
-    const auto first = std::lower_bound(marks_.begin(), marks_.end(), late.Date, byDate);
-    const auto after = std::upper_bound(marks_.begin(), marks_.end(), late.Date, dateBefore);
+    const auto [first, after] = std::equal_range(marks_.begin(), marks_.end(), late.Date, ByDate{});
     const int64_t from = first == marks_.begin() ? 0 : std::prev(first)->at;
     const int64_t to = after == marks_.end() ? record.at : std::min(after->at, record.at);
     if (to < from) return false;

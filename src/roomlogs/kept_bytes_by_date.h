@@ -115,6 +115,8 @@ class KeptBytesByDate {
   void AddToHead(const ArticleRecord& record, int64_t at);
   void AddLooked(const ArticleRecord& record, int64_t at, bool inDateOrder);
   void AddLate(const ArticleRecord& record);
+  // More late records than the walk pays for: half of those added.
+  bool TooManyLate(size_t late) const { return late > added_ / 2 + 16; }
   void LookFurtherBack(std::vector<FurtherBack>& list, size_t late, int64_t at);
   std::optional<bool> Has(ArticleTime date, int32_t number);
   bool FindFurtherBack(const RecordsBetween& recordsBetween, std::vector<bool>& duplicate) const;
