@@ -128,6 +128,7 @@ void KeptBytesByDate::Append(const KeptBytesByDate& next) {
   sum_ += next.sum_;
   late_.insert(late_.end(), next.late_.begin(), next.late_.end());
   added_ += next.added_ - next.headRecords_.size();
+  if (TooManyLate(late_.size())) gaveUp_ = true;
 }
 
 // A late record's duplicate in date order lies after the last mark dated

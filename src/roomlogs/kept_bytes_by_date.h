@@ -115,8 +115,11 @@ class KeptBytesByDate {
   void AddToHead(const ArticleRecord& record, int64_t at);
   void AddLooked(const ArticleRecord& record, int64_t at, bool inDateOrder);
   void AddLate(const ArticleRecord& record);
-  // More late records than the walk pays for: half of those added.
-  bool TooManyLate(size_t late) const { return late > added_ / 2 + 16; }
+  // More late records than the walk pays for: half of those added. A later
+  // part's own records may be late for the most part (a part of a log put
+  // in order by number that holds its older articles): only the join tells
+  // for the log, and the part gives up only on seven eighths.
+  bool TooManyLate(size_t late) const { return late > (laterPart_ ? added_ - added_ / 8 : added_ / 2) + 16; }
   void LookFurtherBack(std::vector<FurtherBack>& list, size_t late, int64_t at);
   std::optional<bool> Has(ArticleTime date, int32_t number);
   bool FindFurtherBack(const RecordsBetween& recordsBetween, std::vector<bool>& duplicate) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 
 #include "fixtures/large_log_writer.h"
@@ -374,11 +375,23 @@ TEST(ArticleScan, LongIrregularLogAgreesWithTheLineByLineStatement) {
   }
 }
 
-// Read without its records, a log is summed by date as it is read; where that
-// cannot tell (an article fetched again long after, anywhere in the log), the
-// log is read again and its records put in order. A log whose numbers rise
-// needs no sum, whatever its dates do. The figures are those of a reading
-// that keeps the records, whole or in parts.
+// The bytes this process has read so far (the system's count); -1 where the
+// system does not tell.
+int64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  int64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+// Read without its records, a log is summed by date as it is read; an article
+// fetched again long after is looked for where the log is read again around
+// its date, and where the sum cannot tell (many articles out of date order),
+// the whole log is read again and its records put in order. A log whose
+// numbers rise needs no sum, whatever its dates do. The figures are those of
+// a reading that keeps the records, whole or in parts.
 TEST(ArticleScan, FiguresWithoutTheRecordsWhereTheDatesGoBack) {
   auto minute = [](int i) { return Format("97/01/%02d %02d:%02d", 1 + i / 1440, i / 60 % 24, i % 60); };
   std::vector<std::string> articles;
@@ -396,22 +409,32 @@ TEST(ArticleScan, FiguresWithoutTheRecordsWhereTheDatesGoBack) {
   numbersStartedAgain += Article(96007, minute(7));
   const struct {
     std::string log;
+    bool readOnce;
     const char* what;
   } logs[] = {
-      {Line(kRoomHeader) + joined(0, 6000) + articles[5], "fetched again at the end"},
-      {Line(kRoomHeader) + joined(0, 3100) + articles[7] + joined(3100, 6000), "fetched again midway"},
-      {Line(kRoomHeader) + articles[4000] + joined(0, 6000), "fetched before"},
-      {Line(kRoomHeader) + backwards, "numbers rising, dates falling"},
-      {Line(kRoomHeader) + numbersStartedAgain, "put in order by number"},
+      {Line(kRoomHeader) + joined(0, 6000) + articles[5], true, "fetched again at the end"},
+      {Line(kRoomHeader) + joined(0, 3100) + articles[7] + joined(3100, 6000), true, "fetched again midway"},
+      {Line(kRoomHeader) + articles[4000] + joined(0, 6000), false, "fetched before"},
+      {Line(kRoomHeader) + backwards, true, "numbers rising, dates falling"},
+      {Line(kRoomHeader) + numbersStartedAgain, true, "put in order by number"},
   };
   testing::TempDir dir;
   const std::string path = dir / "MES_01.LOG";
-  for (const auto& [log, what] : logs) {
+  for (const auto& [log, readOnce, what] : logs) {
     testing::WriteBytes(path, log);
     LogAnalysis reference;
     ScanArticles(path, reference);
     for (unsigned threads : {1u, 3u}) {
+      const int64_t before = BytesReadSoFar();
+      ScanInParts(path, threads, 1 << 16, true);
+      const int64_t withRecords = BytesReadSoFar();
       LogAnalysis figures = ScanInParts(path, threads, 1 << 16, false);
+      const int64_t after = BytesReadSoFar();
+      // Read once, it reads less than a quarter of the log more than the
+      // reading that keeps the records.
+      if (before >= 0 && readOnce) {
+        EXPECT_LT((after - withRecords) - (withRecords - before), Size(log) / 4) << what << " in " << threads;
+      }
       EXPECT_TRUE(figures.Articles.empty()) << what;
       figures.Articles = reference.Articles;
       testing::ExpectSameAnalysis(figures, reference, std::string(what) + " in " + std::to_string(threads));
