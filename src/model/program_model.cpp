@@ -148,6 +148,14 @@ void ProgramModel::ChangeLogFolderChoice(LogFolderChoice choice) {
   ScanForums();
 }
 
+std::vector<std::string> ProgramModel::ReadOnlyFolders() const {
+  std::vector<std::string> folders;
+  for (const std::string& folder :
+       {hostFolder_, sharedLogFolder_, logFolder_, PersonalLogFolder(platform_, personalFolderText_)})
+    if (!folder.empty()) folders.push_back(folder);
+  return folders;
+}
+
 // The personal log folder is used the next time it is chosen.
 void ProgramModel::BrowseForPersonalFolder() { SetPersonalFolderText(SelectFolder()); }
 

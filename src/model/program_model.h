@@ -89,6 +89,10 @@ class ProgramModel {
   const std::string& SharedLogFolder() const { return sharedLogFolder_; }
   const std::string& PersonalFolderText() const { return personalFolderText_; }
   LogFolderChoice Choice() const { return choice_; }
+  // The folders whose files the program only reads, into which no save may
+  // go: the host folder, the shared and the current log folder, and the
+  // personal log folder when its text names one.
+  std::vector<std::string> ReadOnlyFolders() const;
   bool ForumSortAscending() const { return forums_.SortAscending(); }
   bool ForumChangeEnabled() const { return forumChangeEnabled_; }
   const std::string& CurrentForum() const { return rooms_.CurrentForum(); }
