@@ -29,6 +29,9 @@ class AppPrompts {
   virtual void ShowError(const QString& text) = 0;
   // A warning with the buttons "はい(&Y)" and "いいえ(&N)"; true for "はい".
   virtual bool ConfirmWarning(const QString& title, const QString& text) = 0;
+  // The question before a save replaces a file, captioned `title`, with the
+  // same buttons and "いいえ(&N)" the default; true for "はい".
+  virtual bool ConfirmReplace(const QString& title, const QString& text) = 0;
   // The folder browser: the chosen folder (native), or empty on a cancel.
   virtual QString BrowseForFolder(const QString& title) = 0;
   // Runs a prepared open dialog: the chosen file (native), or empty on a cancel.

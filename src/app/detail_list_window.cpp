@@ -72,8 +72,7 @@ QStringList RowTexts(const DetailRow& row) {
 TForm3::TForm3(const ReportWindowSetup& setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       prompts_(setup.prompts),
-      clock_(setup.clock),
-      executableFolder_(setup.executableFolder) {
+      clock_(setup.clock) {
   BuildWindow();
   FormCreate();
   TypeAsModalWindow(*this);
@@ -246,7 +245,9 @@ void TForm3::BitBtn2Click() {
 // or, for the CSV type or a name ending ".csv", the rows as a CSV table.
 void TForm3::WriteDetailReport() {
   std::string fileName;
-  if (!AskReportFileName(prompts_, *TextSaveDialog1, executableFolder_, this, fileName)) return;
+  if (!AskReportFileName(prompts_, *TextSaveDialog1, ReadOnlyFolders ? ReadOnlyFolders() : std::vector<std::string>(),
+                         this, fileName))
+    return;
   const bool csv =
       TextSaveDialog1->FilterIndex() == kCsvFileType ||
       (fileName.size() >= 4 && EqualsNoCase(std::string_view(fileName).substr(fileName.size() - 4), ".csv"));
@@ -258,7 +259,8 @@ void TForm3::WriteDetailReport() {
 
 void TForm3::BitBtn3Click() {
   if (MapForm == nullptr) {
-    MapForm = new TSpaceMapForm(prompts_, clock_, executableFolder_, this);
+    MapForm = new TSpaceMapForm(prompts_, clock_, this);
+    MapForm->ReadOnlyFolders = [this] { return ReadOnlyFolders ? ReadOnlyFolders() : std::vector<std::string>(); };
     MapForm->OnSelectLog = [this](const DetailRow& log) { SelectLog(log); };
     MapForm->OnOpenLog = [this](const DetailRow& log) {
       if (OnShowLogDetail) OnShowLogDetail(log);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report_save_dialog.h"
 #include "model/detail_list.h"
 #include "platform/services.h"
 #include "reports/detail_row.h"
@@ -32,9 +33,8 @@ class TTextSaveDialog;
 
 // What the report windows run on.
 struct ReportWindowSetup {
-  AppPrompts& prompts;           // errors of a save
-  const Clock& clock;            // the time stamp of a saved report
-  std::string executableFolder;  // native, ending "/": where a first save starts
+  AppPrompts& prompts;  // errors of a save
+  const Clock& clock;   // the time stamp of a saved report
 };
 
 class TForm3 : public QDialog {
@@ -73,6 +73,8 @@ class TForm3 : public QDialog {
   void SelectLog(const DetailRow& log);
   // Opens the detail window of a log; set by the main window.
   std::function<void(const DetailRow&)> OnShowLogDetail;
+  // The folders no save of the list or its map may go into; set by the main window.
+  ReadOnlyFoldersSource ReadOnlyFolders;
 
   // Controls, named as on the form.
   QTreeWidget* ListView1 = nullptr;
@@ -104,7 +106,6 @@ class TForm3 : public QDialog {
 
   AppPrompts& prompts_;
   const Clock& clock_;
-  std::string executableFolder_;
   DetailList list_;
 };
 

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   prompts.SetOwner(&form1);
   tessik::TForm2 form2(&form1);
   form1.UseDetailWindow(&form2);
-  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, folders.reportFolder}, &form1);
+  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock}, &form1);
   tessik::TForm4 form4(&form1);
   form1.UseReportWindows(&form3, &form4);
 

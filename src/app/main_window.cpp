@@ -45,7 +45,7 @@ TForm1::TForm1(const MainWindowSetup& setup)
       model_(setup.platform, folderBrowser_, this) {
   BuildWindow();
   work_ = new BackgroundWork(*this);
-  reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, executableFolder_, *work_);
+  reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, *work_);
   // The fields' refusal beeps and errors show through the program's prompts.
   SetWidgetBeep([this] { prompts_.Beep(Sound::Default); });
   SetWidgetErrorReport([this](QWidget*, const QString& text) { prompts_.ShowError(text); });
@@ -73,11 +73,13 @@ TForm1::~TForm1() {
 
 void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) {
   reports_->UseWindows(detailList, conditions);
-  // The space map opens a log's detail window from the list.
-  if (detailList != nullptr)
-    detailList->OnShowLogDetail = [this](const DetailRow& log) {
-      ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction});
-    };
+  // The space map opens a log's detail window from the list; the list's and
+  // the map's saves keep out of the host's folders as the main window's do.
+  if (detailList == nullptr) return;
+  detailList->OnShowLogDetail = [this](const DetailRow& log) {
+    ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction});
+  };
+  detailList->ReadOnlyFolders = [this] { return model_.ReadOnlyFolders(); };
 }
 
 void TForm1::SaveAs1Click() {

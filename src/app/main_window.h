@@ -50,9 +50,8 @@ class TSingleInstance;
 struct MainWindowSetup {
   AppPrompts& prompts;
   const Platform& platform;  // its notifier shows through the prompts
-  // Native, ending with "/": where a first report save starts when it can be
-  // written (empty: the user's documents folder), and the help file's folder
-  // unless helpFolder names another.
+  // Native, ending with "/": the help file's folder unless helpFolder names
+  // another.
   std::string executableFolder;
   std::string settingsPath;  // native path of the settings file
   // The single-instance guard's name ("Ytiby6179" for the program); empty

@@ -17,24 +17,45 @@ namespace tessik {
 
 void QtPrompts::Beep(Sound) { QApplication::beep(); }
 
+namespace {
+
+// "はい(&Y)" and "いいえ(&N)", the one or the other the default; true for "はい".
+bool AskYesOrNo(QMessageBox& box, bool yesByDefault) {
+  QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+  box.setDefaultButton(yesByDefault ? yes : no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+}  // namespace
+
+// A box shown while a modal window is open (a save dialog, the detail list)
+// belongs to that window, so it opens over it.
+QWidget* QtPrompts::BoxOwner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return owner_;
+}
+
 void QtPrompts::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, owner_);
+  QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
   box.exec();
 }
 
 void QtPrompts::ShowError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, owner_);
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
   box.exec();
 }
 
 bool QtPrompts::ConfirmWarning(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, owner_);
-  QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);
-  box.exec();
-  return box.clickedButton() == yes;
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, BoxOwner());
+  return AskYesOrNo(box, true);
+}
+
+bool QtPrompts::ConfirmReplace(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, BoxOwner());
+  return AskYesOrNo(box, false);
 }
 
 QString QtPrompts::BrowseForFolder(const QString& title) {

@@ -3,8 +3,6 @@
 // forum and of every checked forum saved as text, and the detail lists of
 // the shown forum and of the checked forums under conditions.
 
-#include <string>
-
 #include "platform/services.h"
 
 class QString;
@@ -22,8 +20,7 @@ class TTextSaveDialog;
 class ReportCommands {
  public:
   // The long parts of the commands run as `work` runs them.
-  ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, std::string executableFolder,
-                 BackgroundWork& work);
+  ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, BackgroundWork& work);
 
   // The detail list window and the condition dialog, created after the main window.
   void UseWindows(TForm3* detailList, TForm4* conditions);
@@ -45,7 +42,6 @@ class ReportCommands {
   TForm1& main_;
   AppPrompts& prompts_;
   const Platform& platform_;
-  std::string executableFolder_;
   BackgroundWork& work_;
   TForm3* form3_ = nullptr;
   TForm4* form4_ = nullptr;

@@ -16,10 +16,15 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-SaveCheck CheckSaveTarget(const std::string& path, const std::vector<std::string>& hostFolders) {
+std::string HostFoldersRefusal(const std::string& path, const std::vector<std::string>& hostFolders) {
   static const std::string kHostFolders = Sjis("Tarvello 97本体フォルダとログフォルダには保存できません");
+  return LiesInFolders(path, hostFolders) ? kHostFolders : std::string();
+}
+
+SaveCheck CheckSaveTarget(const std::string& path, const std::vector<std::string>& hostFolders) {
   static const std::string kReplace = Sjis(" は既に存在します。\n上書きしますか？");
-  if (LiesInFolders(path, hostFolders)) return {SaveVerdict::kRefuse, kHostFolders};
+  if (std::string refusal = HostFoldersRefusal(path, hostFolders); !refusal.empty())
+    return {SaveVerdict::kRefuse, refusal};
   bool replaces = false;
   try {
     replaces = CheckReplaceable(path);

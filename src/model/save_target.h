@@ -22,8 +22,12 @@ struct SaveCheck {
   std::string message;  // CP932: why the save is refused, or the question to ask
 };
 
-// The verdict on saving to `path`, with `hostFolders` those of
-// ProgramModel::ReadOnlyFolders.
+// The message (CP932) refusing a save to `path` because it lies in
+// `hostFolders`, the folders of ProgramModel::ReadOnlyFolders; empty when it
+// lies outside them.
+std::string HostFoldersRefusal(const std::string& path, const std::vector<std::string>& hostFolders);
+
+// The verdict on saving to `path`.
 SaveCheck CheckSaveTarget(const std::string& path, const std::vector<std::string>& hostFolders);
 
 // The folder a save dialog opens in: that of the last file saved, unless it

@@ -1,6 +1,7 @@
 #include "platform/folder_inside.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -52,11 +53,18 @@ bool UnderAny(const std::string& path, const std::set<FolderId>& ids) {
   return false;
 }
 
+std::string Absolute(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  std::unique_ptr<char, decltype(&std::free)> here(::getcwd(nullptr, 0), &std::free);
+  return here ? std::string(here.get()) + "/" + path : path;
+}
+
 }  // namespace
 
-bool LiesInFolders(const std::string& path, const std::vector<std::string>& folders) {
+bool LiesInFolders(const std::string& given, const std::vector<std::string>& folders) {
   const std::set<FolderId> ids = FolderIds(folders);
-  if (ids.empty() || path.empty()) return false;
+  if (ids.empty() || given.empty()) return false;
+  const std::string path = Absolute(given);
   // A link to nothing is written where it points, which realpath cannot tell.
   return UnderAny(path, ids) || UnderAny(FollowLinks(path), ids);
 }

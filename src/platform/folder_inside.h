@@ -11,10 +11,10 @@
 
 namespace tessik {
 
-// True when `path` (native, absolute) or the file its links lead to lies in
-// one of `folders` or below it, at any depth. Folders that are not there (or
-// are empty strings) hold nothing. The part of `path` that is not there yet
-// is judged by the folder it would be made in.
+// True when `path` (native; a relative one from the working folder) or the
+// file its links lead to lies in one of `folders` or below it, at any depth.
+// Folders that are not there (or are empty strings) hold nothing. The part of
+// `path` that is not there yet is judged by the folder it would be made in.
 bool LiesInFolders(const std::string& path, const std::vector<std::string>& folders);
 
 }  // namespace tessik

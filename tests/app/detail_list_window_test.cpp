@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "app/qt_text.h"
+#include "app/report_save_dialog.h"
 #include "platform/linux_services.h"
 #include "reports/detail_list_report.h"
 #include "reports/report_file.h"
@@ -101,7 +102,7 @@ void DetailListWindowTest::init() {
   MakeFolder(*dir_ / "bin/");
   prompts_ = std::make_unique<ScriptedPrompts>();
   clock_ = std::make_unique<FixedClock>(MakeDateTime(2001, 2, 3, 4, 5, 6));
-  form_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_, *dir_ / "bin/"});
+  form_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_});
   form_->SetCaption(Sjis("FXYZ"));
   form_->AddRows(SampleRows());
 }
@@ -368,27 +369,28 @@ void DetailListWindowTest::savedReportIsTheEngineReportOfTheShownOrder() {
   QVERIFY(run.preview);
 }
 
+// The first save opens in the user's documents, the next where the last
+// report went; never in the host's folders, nor with a host's file as the name.
 void DetailListWindowTest::saveDialogStartsInTheLastReportsFolder() {
   SaveDialogScript dialogs(*prompts_);
   dialogs.Answer(*dir_ / "out/first.txt");
   dialogs.Answer({});
+  dialogs.Answer({});
   MakeFolder(*dir_ / "out/");
+  WriteBytes(*dir_ / "host/LOG/FTARV/MES_11.LOG", "log");
+  form_->ReadOnlyFolders = [this] { return std::vector<std::string>{*dir_ / "host/"}; };
   form_->BitBtn2->click();
   form_->BitBtn2->click();
   QCOMPARE(dialogs.Runs().size(), size_t{2});
-  QCOMPARE(dialogs.Runs()[0].startFolder, *dir_ / "bin/");
+  QCOMPARE(dialogs.Runs()[0].startFolder, DocumentsFolder());
   QCOMPARE(dialogs.Runs()[1].startFolder, *dir_ / "out/");
+  QCOMPARE(form_->TextSaveDialog1->FileName(), *dir_ / "out/first.txt");
 
-  // A program folder that cannot take a file: the user's documents.
-  TForm3 elsewhere(ReportWindowSetup{*prompts_, *clock_, *dir_ / "missing/"});
-  elsewhere.BitBtn2->click();
-  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QCOMPARE(QString::fromStdString(dialogs.Runs()[2].startFolder), documents + QLatin1Char('/'));
-
-  // An installed program names no folder of its own: the user's documents too.
-  TForm3 installed(ReportWindowSetup{*prompts_, *clock_, ""});
-  installed.BitBtn2->click();
-  QCOMPARE(QString::fromStdString(dialogs.Runs()[3].startFolder), documents + QLatin1Char('/'));
+  // A host's file left as the last name (as the program once left it).
+  form_->TextSaveDialog1->SetFileName(*dir_ / "host/LOG/FTARV/MES_11.LOG");
+  form_->BitBtn2->click();
+  QCOMPARE(dialogs.Runs()[2].startFolder, DocumentsFolder());
+  QCOMPARE(form_->TextSaveDialog1->FileName(), std::string());
 }
 
 void DetailListWindowTest::cancelledOrFailedSaveWritesNothing() {
@@ -399,10 +401,12 @@ void DetailListWindowTest::cancelledOrFailedSaveWritesNothing() {
   QCOMPARE(QDir(QString::fromStdString(dir_->path())).entryList(QDir::Files), QStringList());
   QCOMPARE(prompts_->Log(), QStringList());
 
+  // A folder that is not there: told, and the dialog stays open (then cancelled).
   form_->BitBtn2->click();
-  QCOMPARE(prompts_->Log().size(), 1);
-  QVERIFY(prompts_->Log()[0].startsWith(QStringLiteral("error:")));
-  QVERIFY(prompts_->Log()[0].contains(QStringLiteral("missing/report.txt")));
+  QCOMPARE(prompts_->Log().size(), 2);
+  QCOMPARE(prompts_->Log()[0], QStringLiteral("beep:default"));
+  QVERIFY(prompts_->Log()[1].startsWith(QStringLiteral("message:") + FromNative(*dir_ / "missing/report.txt")));
+  QCOMPARE(QDir(QString::fromStdString(dir_->path())).entryList(QDir::Files), QStringList());
 }
 
 void DetailListWindowTest::fileTypeSetsTheDefaultExtension_data() {
@@ -430,6 +434,7 @@ void DetailListWindowTest::fileTypeSetsTheDefaultExtension() {
 void DetailListWindowTest::thirdFileTypeSavesWithLogExtension() {
   prompts_->AnswerSaveDialogs([this](TTextSaveDialog& dialog) { return dialog.Execute(form_.get()); });
   form_->TextSaveDialog1->SetAutoExtChange(false);
+  form_->TextSaveDialog1->SetFileName(*dir_ / "bin/last.txt");
   WhenModalOpens(form_.get(), [](QWidget& modal) {
     auto* types = modal.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     auto* name = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -19,6 +19,7 @@
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/qt_text.h"
+#include "app/report_save_dialog.h"
 #include "reports/compaction_reports.h"
 #include "reports/detail_collection.h"
 #include "reports/detail_list_report.h"
@@ -122,8 +123,7 @@ void ReportCommandsTest::cleanup() {
 
 TForm1& ReportCommandsTest::Start() {
   TForm1& form = fixture_->Start();
-  form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock, fixture_->executableFolder},
-                                    &form);
+  form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock}, &form);
   form4_ = std::make_unique<TForm4>(&form);
   form.UseReportWindows(form3_.get(), form4_.get());
   connect(form.statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) { statusTexts_ << text; });
@@ -232,7 +232,7 @@ void ReportCommandsTest::roomListReportIsTheShownList() {
   QCOMPARE(dialogs_->Runs().size(), size_t{2});
   const SaveDialogRun& first = dialogs_->Runs()[0];
   QCOMPARE(first.dialogName, std::string("SaveDialog1"));
-  QCOMPARE(first.startFolder, fixture_->executableFolder);
+  QCOMPARE(first.startFolder, DocumentsFolder());
   QCOMPARE(first.defaultExt, std::string("TXT"));
   QCOMPARE(first.filter, Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*"));
   QVERIFY(!first.autoExtChange);

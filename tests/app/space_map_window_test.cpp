@@ -104,7 +104,7 @@ void SpaceMapWindowTest::init() {
   MakeFolder(*dir_ / "bin/");
   prompts_ = std::make_unique<ScriptedPrompts>();
   clock_ = std::make_unique<FixedClock>(MakeDateTime(2001, 2, 3, 4, 5, 6));
-  list_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_, *dir_ / "bin/"});
+  list_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_});
   list_->SetCaption(Sjis("FABC FXYZ "));
   list_->AddRows(SampleRows());
   list_->show();
@@ -176,7 +176,7 @@ void SpaceMapWindowTest::doubleClickOpensTheLogsDetail() {
   SampleStore store = fixture.WriteSampleStore();
   TForm1& form = fixture.Start();
   // The list lives apart from the main window, which the fixture destroys.
-  TForm3 list(ReportWindowSetup{fixture.prompts, fixture.clock, fixture.executableFolder});
+  TForm3 list(ReportWindowSetup{fixture.prompts, fixture.clock});
   form.UseReportWindows(&list, nullptr);
 
   DetailRow log = Log("FXYZ", "MES_01.LOG", "雑談", 10, "99/12/31");
@@ -254,11 +254,18 @@ void SpaceMapWindowTest::savedPicturesArePngAndSvg() {
   const MapColour colour = page.scale.ColourOf(map.MapView->Rows()[biggest.row]);
   QCOMPARE(png.pixelColor(CentreOf(biggest.rect)), QColor(colour.red, colour.green, colour.blue));
 
-  // A folder that is not there: the error box, and nothing written.
+  // The name's extension wins over the type chosen.
+  map.SaveDialog->SetFilterIndex(2);
+  dialogs.Answer(*dir_ / "typed.png");
+  map.SaveButton->click();
+  QVERIFY(ReadBytes(*dir_ / "typed.png").starts_with("\x89PNG"));
+
+  // A folder that is not there: told while the dialog stays open, and nothing written.
   dialogs.Answer(*dir_ / "missing/map.png");
   map.SaveButton->click();
-  QCOMPARE(prompts_->Log().size(), 1);
-  QVERIFY(prompts_->Log()[0].startsWith(QStringLiteral("error:")));
+  QCOMPARE(prompts_->Log().size(), 2);
+  QVERIFY(prompts_->Log()[1].startsWith(QStringLiteral("message:") + FromNative(*dir_ / "missing/map.png")));
+  QVERIFY(!QFileInfo::exists(FromNative(*dir_ / "missing")));
 }
 
 // The SVG that the core writes without Qt, drawn by Qt's renderer: each log

@@ -145,8 +145,7 @@ void WindowFramesTest::modalWindowsHaveNeitherMinimiseNorMaximise() {
   std::unique_ptr<QDialog> owned;
   QDialog* dialog = fixture.form2.get();
   if (window == QStringLiteral("detail list"))
-    owned =
-        std::make_unique<TForm3>(ReportWindowSetup{fixture.prompts, fixture.clock, fixture.executableFolder}, &form);
+    owned = std::make_unique<TForm3>(ReportWindowSetup{fixture.prompts, fixture.clock}, &form);
   else if (window == QStringLiteral("conditions"))
     owned = std::make_unique<TForm4>(&form);
   else if (window == QStringLiteral("message box"))

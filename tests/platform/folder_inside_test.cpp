@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "support/temp_dir.h"
 
 namespace tessik {
@@ -53,6 +55,17 @@ TEST_F(FolderInside, ByTheFoldersThemselves) {
            Case{"out/missing/x.txt", false},
        })
     EXPECT_EQ(LiesInFolders(dir / c.path, folders), c.inside) << c.path;
+}
+
+// A name given alone, as on a command line, is in the working folder.
+TEST_F(FolderInside, RelativePathsFromTheWorkingFolder) {
+  const std::string before = std::filesystem::current_path();
+  std::filesystem::current_path(dir / "host/LOG");
+  const bool inside = LiesInFolders("report.txt", {dir / "host/"});
+  const bool outside = LiesInFolders("../../out/x.txt", {dir / "host/"});
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(outside);
 }
 
 TEST_F(FolderInside, NoFoldersHoldNothing) {

@@ -37,6 +37,11 @@ bool ScriptedPrompts::ConfirmWarning(const QString& title, const QString& text) 
   return TakeFirst(confirmations_, false);
 }
 
+bool ScriptedPrompts::ConfirmReplace(const QString& title, const QString& text) {
+  log_ << QStringLiteral("replace:%1:%2").arg(title, text);
+  return TakeFirst(replaces_, false);
+}
+
 QString ScriptedPrompts::BrowseForFolder(const QString& title) {
   log_ << QStringLiteral("browse:") + title;
   return TakeFirst(folders_, QString());

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   tessik::TForm1 form1(setup);
   tessik::TForm2 form2(&form1);
   form1.UseDetailWindow(&form2);
-  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, folder}, &form1);
+  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock}, &form1);
   tessik::TForm4 form4(&form1);
   form1.UseReportWindows(&form3, &form4);
   form1.move(40, 40);
