@@ -32,8 +32,9 @@ class AppPrompts {
   // The question before a save replaces a file, captioned `title`, with the
   // same buttons and "いいえ(&N)" the default; true for "はい".
   virtual bool ConfirmReplace(const QString& title, const QString& text) = 0;
-  // The folder browser: the chosen folder (native), or empty on a cancel.
-  virtual QString BrowseForFolder(const QString& title) = 0;
+  // The folder browser, opening at `startFolder` (the home folder when
+  // empty): the chosen folder (native), or empty on a cancel.
+  virtual QString BrowseForFolder(const QString& title, const QString& startFolder) = 0;
   // Runs a prepared open dialog: the chosen file (native), or empty on a cancel.
   virtual QString RunOpenDialog(QFileDialog& dialog) = 0;
   // Runs a prepared save dialog of the reports: true when the user chose a

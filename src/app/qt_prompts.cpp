@@ -58,8 +58,9 @@ bool QtPrompts::ConfirmReplace(const QString& title, const QString& text) {
   return AskYesOrNo(box, false);
 }
 
-QString QtPrompts::BrowseForFolder(const QString& title) {
-  return QFileDialog::getExistingDirectory(owner_, title, QDir::homePath(),
+QString QtPrompts::BrowseForFolder(const QString& title, const QString& startFolder) {
+  const QString start = !startFolder.isEmpty() && QDir(startFolder).exists() ? startFolder : QDir::homePath();
+  return QFileDialog::getExistingDirectory(owner_, title, start,
                                            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 

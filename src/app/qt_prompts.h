@@ -20,7 +20,7 @@ class QtPrompts final : public AppPrompts {
   void ShowError(const QString& text) override;
   bool ConfirmWarning(const QString& title, const QString& text) override;
   bool ConfirmReplace(const QString& title, const QString& text) override;
-  QString BrowseForFolder(const QString& title) override;
+  QString BrowseForFolder(const QString& title, const QString& startFolder) override;
   QString RunOpenDialog(QFileDialog& dialog) override;
   bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) override;
   void OpenWithDesktop(const QString& path) override;

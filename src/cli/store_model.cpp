@@ -10,7 +10,7 @@ namespace {
 // A command line has no folder browser: every browse is cancelled.
 class NoFolderBrowser final : public FolderBrowser {
  public:
-  std::string BrowseForFolder(std::string_view) override { return {}; }
+  std::string BrowseForFolder(std::string_view, const std::string&) override { return {}; }
 };
 
 std::string ExistingFolder(const FileSystem& files, const std::string& path) {

@@ -42,8 +42,9 @@ bool ScriptedPrompts::ConfirmReplace(const QString& title, const QString& text) 
   return TakeFirst(replaces_, false);
 }
 
-QString ScriptedPrompts::BrowseForFolder(const QString& title) {
+QString ScriptedPrompts::BrowseForFolder(const QString& title, const QString& startFolder) {
   log_ << QStringLiteral("browse:") + title;
+  browseStarts_ << startFolder;
   return TakeFirst(folders_, QString());
 }
 

@@ -29,6 +29,8 @@ class ScriptedPrompts final : public AppPrompts {
   void AnswerSaveDialogs(std::function<bool(TTextSaveDialog&)> answer) { saveAnswer_ = std::move(answer); }
 
   const QStringList& Log() const { return log_; }
+  // The folder each browse opened at, in order.
+  const QStringList& BrowseStarts() const { return browseStarts_; }
   void ClearLog() { log_.clear(); }
 
   void Beep(Sound sound) override;
@@ -36,13 +38,14 @@ class ScriptedPrompts final : public AppPrompts {
   void ShowError(const QString& text) override;
   bool ConfirmWarning(const QString& title, const QString& text) override;
   bool ConfirmReplace(const QString& title, const QString& text) override;
-  QString BrowseForFolder(const QString& title) override;
+  QString BrowseForFolder(const QString& title, const QString& startFolder) override;
   QString RunOpenDialog(QFileDialog& dialog) override;
   bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) override;
   void OpenWithDesktop(const QString& path) override;
 
  private:
   QStringList log_;
+  QStringList browseStarts_;
   std::deque<QString> folders_;
   std::deque<bool> confirmations_;
   std::deque<bool> replaces_;
