@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
