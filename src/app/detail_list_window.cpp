@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -62,9 +63,17 @@ class FixedHeightItems : public QStyledItemDelegate {
   }
 };
 
+// A room name padded with blanks shows without them, so it is cut ("…")
+// only when its characters do not fit.
+QString WithoutTrailingBlanks(QString text) {
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
 QStringList RowTexts(const DetailRow& row) {
-  return {FromCp932(row.FileLabel),     FromCp932(row.RoomName),       FromCp932(row.LastCompaction),
-          FromCp932(row.UpdateStamp()), FromCp932(row.FileSizeText()), FromCp932(row.Gain())};
+  return {FromCp932(row.FileLabel),      WithoutTrailingBlanks(FromCp932(row.RoomName)),
+          FromCp932(row.LastCompaction), FromCp932(row.UpdateStamp()),
+          FromCp932(row.FileSizeText()), FromCp932(row.Gain())};
 }
 
 }  // namespace
@@ -107,6 +116,7 @@ void TForm3::BuildWindow() {
   ListView1->header()->setSectionsClickable(true);
   ListView1->setFont(FixedPitchFont());
   ListView1->viewport()->setMouseTracking(true);
+  FitColumnsBesideTheScrollBar();
   ListView1->viewport()->installEventFilter(this);
 
   auto* direction = Place(new TRadioGroup(QStringLiteral("Sort &Order"), this), QStringLiteral("RadioGroup1"),
@@ -163,6 +173,17 @@ void TForm3::BuildWindow() {
   setTabOrder(ComboBox1, BitBtn3);
   setTabOrder(BitBtn3, BitBtn2);
   setTabOrder(BitBtn2, BitBtn1);
+}
+
+// The columns are as wide as the form has them, but the room's gives way so
+// that the last one ends left of the scroll bar. The user may widen any of
+// them; a double click on a divider fits the column to its texts.
+void TForm3::FitColumnsBesideTheScrollBar() {
+  const int view =
+      ListView1->width() - 2 * ListView1->frameWidth() - ListView1->verticalScrollBar()->sizeHint().width();
+  int total = 0;
+  for (const ListColumn& column : kColumns) total += column.width;
+  ListView1->setColumnWidth(1, kColumns[1].width - std::max(0, total - view));
 }
 
 // The floating hint is the window's own, cyan, apart from the tooltips.
@@ -327,8 +348,11 @@ void TForm3::ListView1MouseMove(const QPoint& viewportPos, const QPoint& globalP
     RowHint->hide();
     return;
   }
+  // The row's file and room, and on a second line the rest of the row, which
+  // the columns may show cut.
   const DetailRow& row = list_.Rows()[static_cast<size_t>(index)];
-  QString text = FromCp932(row.FileLabel + "  " + row.RoomName);
+  QString text = FromCp932(row.FileLabel + "  " + row.RoomName + "\n" + row.LastCompaction + "  " + row.UpdateStamp() +
+                           "  " + row.FileSizeText() + "  " + row.Gain());
   int captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   QScreen* screen = QGuiApplication::screenAt(globalPos);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -98,6 +98,7 @@ class TForm3 : public QDialog {
 
  private:
   void BuildWindow();
+  void FitColumnsBesideTheScrollBar();
   void FormCreate();
   // The list's rows, direction and key as its model holds them.
   void ShowList();
