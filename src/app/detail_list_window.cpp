@@ -284,7 +284,7 @@ void TForm3::BitBtn3Click() {
     MapForm->ReadOnlyFolders = [this] { return ReadOnlyFolders ? ReadOnlyFolders() : std::vector<std::string>(); };
     MapForm->OnSelectLog = [this](const DetailRow& log) { SelectLog(log); };
     MapForm->OnOpenLog = [this](const DetailRow& log) {
-      if (OnShowLogDetail) OnShowLogDetail(log);
+      if (OnShowLogDetail) OnShowLogDetail(log, MapForm);
     };
   }
   MapForm->ShowRows(list_.Rows(), list_.Caption());

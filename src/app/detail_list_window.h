@@ -71,8 +71,9 @@ class TForm3 : public QDialog {
 
   // Selects the row of a log (the same path and label) and brings it into view.
   void SelectLog(const DetailRow& log);
-  // Opens the detail window of a log; set by the main window.
-  std::function<void(const DetailRow&)> OnShowLogDetail;
+  // Opens the detail window of a log over the window asking (the map); set by
+  // the main window.
+  std::function<void(const DetailRow&, QWidget* over)> OnShowLogDetail;
   // The folders no save of the list or its map may go into; set by the main window.
   ReadOnlyFoldersSource ReadOnlyFolders;
 

@@ -48,7 +48,9 @@ Field* AddField(QWidget* parent, const QString& name, const QString& hint, const
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      hintTarget_(parent != nullptr ? parent->window() : nullptr) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("詳細情報"));
   setFont(ProportionalFont());
@@ -116,10 +118,11 @@ void TForm2::FitLines() {
   all.mergeBlockFormat(lines);
 }
 
-// Hints are the application's: they go to the main window's status bar.
+// Hints are the application's: they go to the main window's status bar, also
+// while the window is opened over another.
 bool TForm2::event(QEvent* event) {
-  if (event->type() == QEvent::StatusTip && parentWidget() != nullptr) {
-    QCoreApplication::sendEvent(parentWidget()->window(), event);
+  if (event->type() == QEvent::StatusTip && hintTarget_ != nullptr) {
+    QCoreApplication::sendEvent(hintTarget_, event);
     return true;
   }
   return QDialog::event(event);

@@ -4,6 +4,7 @@
 // shown modally, closed with OK, Enter or Esc.
 
 #include <QDialog>
+#include <QPointer>
 
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ class TForm2 : public QDialog {
   // The report's lines as close as they must be for all of them to show.
   void FitLines();
 
+  QPointer<QWidget> hintTarget_;  // the main window, whatever window owns this one
   TPathLabel* staticText1_ = nullptr;
   QLabel* staticText2_ = nullptr;
   QTextEdit* memo1_ = nullptr;

@@ -76,8 +76,8 @@ void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) {
   // The space map opens a log's detail window from the list; the list's and
   // the map's saves keep out of the host's folders as the main window's do.
   if (detailList == nullptr) return;
-  detailList->OnShowLogDetail = [this](const DetailRow& log) {
-    ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction});
+  detailList->OnShowLogDetail = [this](const DetailRow& log, QWidget* over) {
+    ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction}, over);
   };
   detailList->ReadOnlyFolders = [this] { return model_.ReadOnlyFolders(); };
 }

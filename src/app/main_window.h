@@ -105,8 +105,9 @@ class TForm1 : public QMainWindow, private ProgramView {
   // The analysis of the selected room log, shown in the detail window.
   void ShowDetailInformation();
   // The same for any log, shown with its room name and last compaction as a
-  // list shows them: the space map's double click.
-  void ShowDetailInformationOf(const RoomDetailInput& log);
+  // list shows them: the space map's double click, which has the detail
+  // window open over the map (`over`) instead of over the main window.
+  void ShowDetailInformationOf(const RoomDetailInput& log, QWidget* over = nullptr);
 
   // Where the long commands run, with the status bar's progress and "中止".
   BackgroundWork& Work() const { return *work_; }
@@ -170,7 +171,6 @@ class TForm1 : public QMainWindow, private ProgramView {
   void RefreshListHint(QTreeWidget* list, void (TForm1::*mouseMove)(const QPoint&));
 
   // The commands (main_window_commands.cpp).
-  void PlaceOverMainWindow(QWidget* window) const;
   void ShowStatusText(const QString& text);
 
   AppPrompts& prompts_;

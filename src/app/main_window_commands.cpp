@@ -8,6 +8,7 @@
 #include "app/background_work.h"
 #include "app/detail_window.h"
 #include "app/main_window.h"
+#include "app/modal_windows.h"
 #include "app/qt_text.h"
 #include "app/report_commands.h"
 #include "model/room_detail_command.h"
@@ -24,7 +25,7 @@ void TForm1::ShowDetailInformation() {
   ShowDetailInformationOf(RoomDetailInputOf(model_));
 }
 
-void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
+void TForm1::ShowDetailInformationOf(const RoomDetailInput& input, QWidget* over) {
   if (form2_ == nullptr || input.path.empty()) return;
   std::optional<RoomDetail> detail;
   try {
@@ -36,14 +37,17 @@ void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
     throw;
   }
   if (!detail) return;  // stopped
-  PlaceOverMainWindow(form2_);
+  // The analysis is done: its text leaves the status bar as the window shows.
+  ShowStatusText({});
+  QWidget& owner = over != nullptr ? *over->window() : *this;
+  CentreOver(*form2_, owner);
   form2_->Fill(FromNative(detail->filePath), FromCp932(detail->roomName), detail->reportLines);
+  ShowAbove(*form2_, owner);
   form2_->exec();
+  ShowAbove(*form2_, *this);
   ShowStatusText({});
   work_->ShowCacheNotice();
 }
-
-void TForm1::PlaceOverMainWindow(QWidget* window) const { CentreOver(*window, *this); }
 
 void TForm1::Version1Click() {
   prompts_.ShowMessage(QStringLiteral("Tessik Version " TESSIK_VERSION "\n") + windowTitle());

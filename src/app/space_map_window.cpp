@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgGenerator>
@@ -73,6 +74,14 @@ TSpaceMapForm::TSpaceMapForm(AppPrompts& prompts, const Clock& clock, QWidget* p
 }
 
 TSpaceMapForm::~TSpaceMapForm() = default;
+
+void TSpaceMapForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void TSpaceMapForm::ShowRows(std::vector<DetailRow> rows, const std::string& caption) {
   setWindowTitle(QStringLiteral("マップ - ") + FromCp932(caption).trimmed());

@@ -51,6 +51,10 @@ class TSpaceMapForm : public QWidget {
   QPushButton* CloseButton = nullptr;
   TTextSaveDialog* SaveDialog = nullptr;
 
+ protected:
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   AppPrompts& prompts_;
   const Clock& clock_;

@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/detail_list_window.h"
@@ -86,6 +87,8 @@ class SpaceMapWindowTest : public QObject {
   void clickSelectsTheLogsRowInAnyOrder();
   void doubleClickOpensTheLogsDetail();
   void resizingLaysTheMapOutAgain();
+  void escClosesTheMap();
+  void savedPictureHasNoSelectionOutline();
   void tipNamesTheLogAsTheListShowsIt();
   void savedPicturesArePngAndSvg();
   void coreSvgDrawsTheSameMap();
@@ -171,7 +174,8 @@ void SpaceMapWindowTest::clickSelectsTheLogsRowInAnyOrder() {
 }
 
 // On the fixture store: the detail window of the log under the double click,
-// with its room and compaction date as the list has them.
+// with its room and compaction date as the list has them, over the map and
+// kept above it; the analysis's text has left the status bar by then.
 void SpaceMapWindowTest::doubleClickOpensTheLogsDetail() {
   WindowFixture fixture;
   SampleStore store = fixture.WriteSampleStore();
@@ -189,21 +193,52 @@ void SpaceMapWindowTest::doubleClickOpensTheLogsDetail() {
   map.resize(600, 400);
   QVERIFY(QTest::qWaitForWindowExposed(&map));
 
-  QString shownFile, shownRoom, report;
+  QString shownFile, shownRoom, report, status;
+  QWindow* above = nullptr;
+  QPoint centre;
   WhenModalOpens(&map, [&](QWidget& modal) {
     auto* detail = qobject_cast<TForm2*>(&modal);
     if (detail == nullptr) return;
     shownFile = detail->StaticText1()->text();
     shownRoom = detail->StaticText2()->text();
     report = detail->Memo1()->toPlainText();
+    above = detail->windowHandle()->transientParent();
+    centre = detail->geometry().center();
+    status = fixture.StatusText();
     detail->accept();
   });
   DoubleClick(map.MapView, CentreOf(RectOf(*map.MapView, "FXYZ MES_01.LOG")));
+  QCOMPARE(above, map.windowHandle());
+  QVERIFY2((centre - map.geometry().center()).manhattanLength() < 40,
+           qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+  QCOMPARE(status, QString());
+  // Opened from the main window, it is above the main window again.
+  QCOMPARE(fixture.form2->windowHandle()->transientParent(), form.windowHandle());
   QCOMPARE(shownFile, QStringLiteral(" ") + FromNative(store.fxyz + "MES_01.LOG"));
   QCOMPARE(shownRoom, QStringLiteral(" 雑談"));
   QVERIFY2(report.contains(QStringLiteral("最終コンパクト化： 99/12/31")), qPrintable(report));
   QCOMPARE(fixture.prompts.Log(), QStringList());
   form.UseReportWindows(nullptr, nullptr);
+}
+
+void SpaceMapWindowTest::escClosesTheMap() {
+  TSpaceMapForm& map = OpenMap();
+  QVERIFY(QTest::qWaitForWindowActive(&map));
+  QTest::keyClick(&map, Qt::Key_Escape);
+  QVERIFY(!map.isVisible());
+}
+
+// The outline marks the log selected on screen; a saved picture is the map alone.
+void SpaceMapWindowTest::savedPictureHasNoSelectionOutline() {
+  TSpaceMapForm& map = OpenMap();
+  const MapRect rect = RectOf(*map.MapView, "FXYZ MES_01.LOG");
+  QTest::mouseClick(map.MapView, Qt::LeftButton, {}, CentreOf(rect));
+  QVERIFY(map.MapView->SelectedRow() >= 0);
+  const QPoint onOutline(static_cast<int>(rect.x + rect.width / 2), static_cast<int>(rect.y + 1.5));
+  const QColor fill = map.MapView->grab().toImage().pixelColor(CentreOf(rect));
+  QVERIFY(map.MapView->grab().toImage().pixelColor(onOutline) != fill);
+  map.WritePicture(*dir_ / "selected.png", false);
+  QCOMPARE(QImage(FromNative(*dir_ / "selected.png"), "PNG").pixelColor(onOutline), fill);
 }
 
 void SpaceMapWindowTest::resizingLaysTheMapOutAgain() {
