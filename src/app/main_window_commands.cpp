@@ -21,7 +21,9 @@ void TForm1::BitBtn1Click() { ShowDetailInformation(); }
 // Analyses the selected room log and shows the report in the detail window.
 // The busy cursor and the status text go away on every path.
 void TForm1::ShowDetailInformation() {
-  if (!Proceed(CheckRoomDetail(model_), platform_.notifier)) return;
+  const CommandCheck check = CheckRoomDetail(model_);
+  if (!check.goAhead && !check.message.status.empty()) ShowStatusText(FromCp932(check.message.status));
+  if (!Proceed(check, platform_.notifier)) return;
   ShowDetailInformationOf(RoomDetailInputOf(model_));
 }
 

@@ -132,7 +132,8 @@ void ReportCommands::J1Click() {
     throw;
   }
   if (!collection) return;  // stopped: the list stays as it was
-  ShowStatusText({});
+  // An empty list says why, and the word stays after it closes.
+  ShowStatusText(collection->rows.empty() ? FromCp932(NoLogMatchesMessage()) : QString());
 
   form3_->SetCaption(collection->caption);
   form3_->Clear();

@@ -6,6 +6,7 @@
 #include "model/program_model.h"
 #include "platform/errors.h"
 #include "reports/forum_logs.h"
+#include "reports/report_messages.h"
 #include "roomlogs/detail_report.h"
 #include "roomlogs/log_analysis.h"
 #include "text/codec.h"
@@ -13,7 +14,8 @@
 namespace tessik {
 
 CommandCheck CheckRoomDetail(const ProgramModel& model) {
-  if (model.CurrentForum().empty() || model.Rooms().SelectedRow() == nullptr) return CommandCheck::Stop();
+  if (model.CurrentForum().empty() || model.Rooms().SelectedRow() == nullptr)
+    return CommandCheck::StopSaying(NoRoomSelectedMessage());
   return CommandCheck::GoAhead();
 }
 

@@ -84,6 +84,7 @@ class ReportCommandsTest : public QObject {
   void forumDetailsOfAnEmptyRoomListDoNothing();
   void failedCollectionRestoresStatusAndCursor();
   void conditionsCollectTheLogsThatPass();
+  void conditionsThatNoLogMeetsSaySo();
   void conditionDialogKeepsCheckBoxesButNotValues();
   void conditionDialogCancelledOrEmptyStops();
   void nonIntegerValueStopsBeforeCollecting();
@@ -400,6 +401,28 @@ void ReportCommandsTest::conditionsCollectTheLogsThatPass() {
   form3_->BitBtn2->click();
   QCOMPARE(ReadBytes(file), EngineFile(DetailListReportLines(expected.caption, fixture_->clock.Now(),
                                                              DetailOrderKey::kFile, expected.rows)));
+}
+
+// No log meets the conditions: the empty list says so in the status bar,
+// and the word stays after the list closes.
+void ReportCommandsTest::conditionsThatNoLogMeetsSaySo() {
+  Start();
+  Check({kFxyz, kGarden});
+  TForm4* dialog = form4_.get();
+  auto list = std::make_shared<std::shared_ptr<Seen>>();
+  WhenModalOpens(fixture_->form.get(), [this, dialog, list](QWidget& modal) {
+    if (&modal != dialog) return;
+    dialog->CheckBox2->setChecked(true);
+    dialog->DateTimePicker1->setDate(QDate(2020, 1, 1));
+    dialog->BitBtn1->click();
+    *list = CloseDetailList();
+  });
+  Trigger("J1");
+  QVERIFY(*list && (*list)->opened);
+  QVERIFY((*list)->rows.empty());
+  QCOMPARE((*list)->status, QStringLiteral("条件に一致するログはありません"));
+  QCOMPARE(fixture_->StatusText(), QStringLiteral("条件に一致するログはありません"));
+  QCOMPARE(fixture_->prompts.Log(), QStringList());
 }
 
 void ReportCommandsTest::conditionDialogKeepsCheckBoxesButNotValues() {
