@@ -15,7 +15,9 @@ namespace tessik {
 
 class TTextSaveDialog;
 
-// The application's title: the caption of its plain message boxes.
+// The application's title: the caption of its plain message boxes, with the
+// trailing blank the host's users know. The error box is captioned with the
+// program's name alone (ProgramName).
 inline QString ApplicationTitle() { return QStringLiteral("Tessik "); }
 
 class AppPrompts {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/app_platform.h"
+#include "app/application_name.h"
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/detail_window.h"
@@ -30,9 +31,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication application(argc, argv);
-  QApplication::setApplicationName(tessik::ApplicationTitle());
-  // Desktops match the windows to the installed desktop entry by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tessik"));
+  tessik::NameTheApplication();
   tessik::KeepModalWindowsOnScreen(application);
   tessik::SpeakJapanese(application);
 

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/app_fonts.h"
+#include "app/application_name.h"
 #include "app/desktop_open.h"
 #include "widgets/text_open_dialog.h"
 #include "widgets/text_viewer.h"
@@ -44,7 +45,7 @@ void QtPrompts::ShowMessage(const QString& text) {
 }
 
 void QtPrompts::ShowError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
+  QMessageBox box(QMessageBox::Critical, ProgramName(), text, QMessageBox::Ok, BoxOwner());
   box.exec();
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "app/application_name.h"
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/modal_windows.h"
@@ -121,6 +122,10 @@ void WindowFramesTest::mainWindowMinimisesButDoesNotMaximise() {
   fixture.registry.installed = false;
   TForm1& form = fixture.Start();
   QVERIFY(WaitForFrame(form));
+  // The class of the program's windows is its name, without a blank.
+  const QString wmClass = session->Run(
+      QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(form.winId()), QStringLiteral("WM_CLASS")});
+  QVERIFY2(wmClass.trimmed().endsWith(QStringLiteral(", \"Tessik\"")), qPrintable(wmClass));
   QStringList actions = QueryFrame(*session, form.winId()).allowedActions;
   QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions.join(' ')));
   QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
@@ -278,6 +283,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication application(argc, argv);
+  NameTheApplication();
   KeepModalWindowsOnScreen(application);
   WindowFramesTest test;
   return QTest::qExec(&test, argc, argv);
