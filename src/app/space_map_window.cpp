@@ -59,6 +59,8 @@ TSpaceMapForm::TSpaceMapForm(AppPrompts& prompts, const Clock& clock, QWidget* p
   SaveDialog->SetDefaultExt("PNG");
   SaveDialog->SetAutoExtChange(false);
   SaveDialog->SetPreview(false);
+  // A picture has no text to preview: the plain dialog, without the pane.
+  SaveDialog->SetOptions(SaveDialog->Options() | ofOldStyleDialog);
   SaveDialog->OnTypeChange = [this](QObject*) {
     SaveDialog->SetDefaultExt(SaveDialog->FilterIndex() == 2 ? "SVG" : "PNG");
   };
