@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -275,14 +276,15 @@ bool AnalysisCache::OpenDatabase() {
 // while another process is making the database: it is tried again until the
 // busy time is over.
 int AnalysisCache::SwitchToWal(std::string& mode) {
-  for (int waited = 0;; waited += kRetryMilliseconds) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  for (;;) {
     Statement pragma(db_, "PRAGMA journal_mode = WAL");
     const int code = pragma.code() == SQLITE_OK ? sqlite3_step(pragma.get()) : pragma.code();
     if (code == SQLITE_ROW) {
       mode = TextColumn(pragma.get(), 0);
       return SQLITE_OK;
     }
-    if ((code & 0xFF) != SQLITE_BUSY || waited >= kBusyMilliseconds) return code;
+    if ((code & 0xFF) != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) return code;
     sqlite3_sleep(kRetryMilliseconds);
   }
 }
