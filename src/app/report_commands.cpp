@@ -49,10 +49,9 @@ void ReportCommands::UseWindows(OnFirstUse<TForm3> detailList, OnFirstUse<TForm4
   form4_ = std::move(conditions);
 }
 
-void ReportCommands::ShowStatusText(const QString& text) {
-  main_.statusBar()->showMessage(text);
-  main_.statusBar()->repaint();
-}
+// Painted with the rest of the window: the long parts run while the window's
+// events go on, and a list is shown sooner without a painting first.
+void ReportCommands::ShowStatusText(const QString& text) { main_.statusBar()->showMessage(text); }
 
 void ReportCommands::SaveAs1Click() {
   const ProgramModel& model = main_.Model();

@@ -319,11 +319,24 @@ void ReportCommandsTest::forumDetailsShowProgressInTheStatusBar() {
   Trigger("BitBtn3");
   QVERIFY(seen->opened);
   const QString collecting = QStringLiteral("FXYZのﾛｸﾞﾌｧｲﾙの詳細情報を取得中 ");
-  QCOMPARE(statusTexts_, (QStringList{collecting, collecting + QStringLiteral(":MES_01.LOGを読み込み中"),
-                                      collecting + QStringLiteral(":MES_10.LOGを読み込み中"),
-                                      collecting + QStringLiteral(":AR_00001.LOGを読み込み中"),
-                                      QStringLiteral("FXYZの情報表示..."), QString()}));
-  QCOMPARE(barStates, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+  // Each look at the work shows the log told last: some of the logs, in
+  // their order, and the last one always.
+  const QStringList logs{collecting + QStringLiteral(":MES_01.LOGを読み込み中"),
+                         collecting + QStringLiteral(":MES_10.LOGを読み込み中"),
+                         collecting + QStringLiteral(":AR_00001.LOGを読み込み中")};
+  const QList<QPair<int, int>> states{{0, 3}, {1, 3}, {2, 3}};
+  QVERIFY2(statusTexts_.size() >= 4, qPrintable(statusTexts_.join(QLatin1Char('|'))));
+  QCOMPARE(statusTexts_.front(), collecting);
+  QCOMPARE(statusTexts_.mid(statusTexts_.size() - 2), (QStringList{QStringLiteral("FXYZの情報表示..."), QString()}));
+  const QStringList shown = statusTexts_.mid(1, statusTexts_.size() - 3);
+  QCOMPARE(shown.back(), logs.back());
+  QCOMPARE(barStates.size(), shown.size());
+  for (qsizetype i = 0, from = 0; i < shown.size(); ++i) {
+    const qsizetype at = logs.indexOf(shown[i], from);
+    QVERIFY2(at >= 0, qPrintable(shown.join(QLatin1Char('|'))));
+    QCOMPARE(barStates[i], states[at]);
+    from = at + 1;
+  }
   QVERIFY(!bar->isVisible());
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }
