@@ -87,6 +87,7 @@ class ReportCommandsTest : public QObject {
   void conditionDialogCancelledOrEmptyStops();
   void nonIntegerValueStopsBeforeCollecting();
   void reportWindowsHintAndBeepThroughTheMainWindow();
+  void reportWindowsAreMadeWhenFirstNeededAndKept();
 
  private:
   TForm1& Start();
@@ -506,6 +507,54 @@ void ReportCommandsTest::reportWindowsHintAndBeepThroughTheMainWindow() {
   form4_->EditEX1->SetText("1");
   QTest::keyClick(form4_->EditEX1, Qt::Key_A);
   QCOMPARE(fixture_->prompts.Log(), QStringList{"beep:default"});
+}
+
+// The program makes the detail list window and the condition dialog when a
+// command first needs them, not with the main window, and keeps them: the
+// dialog's check boxes stay as they were left, and both collections show the
+// one list window.
+void ReportCommandsTest::reportWindowsAreMadeWhenFirstNeededAndKept() {
+  TForm1& form = fixture_->Start();
+  int listsMade = 0;
+  int dialogsMade = 0;
+  form.UseReportWindows(
+      [&] {
+        ++listsMade;
+        form3_ = std::make_unique<TForm3>(
+            ReportWindowSetup{fixture_->prompts, fixture_->clock, fixture_->executableFolder}, &form);
+        return form3_.get();
+      },
+      [&] {
+        ++dialogsMade;
+        form4_ = std::make_unique<TForm4>(&form);
+        return form4_.get();
+      });
+  Check({kFxyz});
+  Select(kFxyz);
+  QCOMPARE(listsMade + dialogsMade, 0);
+
+  QList<bool> dateChecked;
+  auto answer = [this, &dateChecked](QWidget& modal) {
+    if (&modal != form4_.get()) return;
+    dateChecked << form4_->CheckBox2->isChecked();
+    form4_->CheckBox2->setChecked(true);
+    form4_->DateTimePicker1->setDate(QDate(1990, 1, 1));
+    form4_->BitBtn1->click();
+  };
+  QList<std::shared_ptr<Seen>> seen;
+  for (const char* command : {"J1", "J1", "BitBtn3"}) {
+    if (QByteArray(command) == "J1") WhenModalOpens(&form, answer);
+    seen << CloseDetailList();
+    Trigger(command);
+  }
+  QCOMPARE(dateChecked, (QList<bool>{false, true}));
+  for (const auto& list : seen) {
+    QVERIFY(list->opened);
+    QVERIFY(!list->labels.isEmpty());
+  }
+  QCOMPARE(listsMade, 1);
+  QCOMPARE(dialogsMade, 1);
+  QCOMPARE(fixture_->prompts.Log(), QStringList());
 }
 
 QTEST_MAIN(ReportCommandsTest)
