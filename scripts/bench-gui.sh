@@ -14,14 +14,15 @@
 #                to the detail list shown, beside `tessik-cli
 #                details-by-conditions --all --min-size-kb 300`; and the detail
 #                list of one forum of 50 logs ("詳細情報一括表示(&D)") beside
-#                `tessik-cli details FORUM`; each with the cache of analyses
+#                `tessik-cli details FORUM` (both run from the File menu);
+#                each with the cache of analyses
 #                filled, and with it emptied before every run
 #
 # A window counts as shown when it and its frame are mapped, as the window
 # manager has them; bench/window_clock.cpp looks every 5 ms, and at once when
 # a window is mapped. The program is driven as a user drives it: a click in
 # the forum list, Insert, the File menu and the access keys, sent as X key
-# events. The figures are medians of TESSIK_BENCH_PAIRS (10) pairs.
+# events through the XTEST extension. The figures are medians of TESSIK_BENCH_PAIRS (10) pairs.
 #
 # Builds a Release tree in build-bench-gui (JOBS limits the build's parallel
 # jobs). Run as root on Debian 12: missing packages are installed first.
@@ -58,22 +59,21 @@ mkdir -p "$out"
 # from the user's; the window program keeps its settings beside itself.
 export WINEPREFIX="$store/wine"
 export XDG_CACHE_HOME="$out/cache"
+export XDG_RUNTIME_DIR="$out/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 host="$WINEPREFIX/drive_c/Program Files/Tarvello/"
 rm -f "$bin/Tessik.INI"
 
-# The display and its window manager, ended with the script.
-display=""
-for n in $(seq 90 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-export DISPLAY="$display"
+# The display (a free number, picked by Xvfb) and its window manager, ended
+# with the script.
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
+[ -s "$out/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$out/display")"
 openbox >"$out/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
@@ -85,7 +85,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # report NAME GOAL PROGRAM-TIMES PEER-TIMES: the medians, their ratio and the
 # range of the pairs' ratios.
 report() {
-  local name="$1" goal="$2" -a mine peer
+  local name="$1" goal="$2"
+  local -a mine peer
   read -r -a mine <<<"$3"
   read -r -a peer <<<"$4"
   local m p lo hi r i
@@ -131,8 +132,8 @@ forum=FBENCH01
 all_forums="FBENCH01 FBENCH02 "
 
 cli=("$bin/tessik-cli" --host "$host")
-# gui KEYS TITLE: the window's command by its keys, timed until the list
-# TITLE shows, then the list closed again.
+# gui KEY TITLE: the window's command run by KEY, timed until the list TITLE
+# shows, then the list closed again.
 gui() {
   "$clock" key "$1" "$2"
   xdotool key Escape
@@ -140,7 +141,7 @@ gui() {
   sleep 0.1
 }
 # conditions: the condition dialog opened from the File menu, the size
-# condition checked the first time; confirmed by gui Return.
+# condition checked the first time; its Enter is timed by gui Return.
 checked=0
 conditions() {
   xdotool key alt+f
@@ -153,31 +154,45 @@ conditions() {
   fi
   sleep 0.1
 }
+# forum_item: the File menu's third item, the detail list of the forum shown
+# ("詳細情報一括表示(&D)" is the same command, but a button's access key
+# clicks it a tenth of a second later, as the pressed button is shown).
+forum_item() {
+  xdotool key alt+f
+  sleep 0.1
+  xdotool key Down Down
+  sleep 0.1
+}
 empty_cache() { rm -rf "$XDG_CACHE_HOME/Tessik"; }
+cli_all() { "$clock" run "$1" -- "${cli[@]}" details-by-conditions --all --min-size-kb 300; }
+cli_one() { "$clock" run "$1" -- "${cli[@]}" details "$forum"; }
 
 # One untimed run of each fills the page cache and the cache of analyses.
-"${cli[@]}" details-by-conditions --all --min-size-kb 300 >"$out/warm.out"
+cli_all "$out/warm.out" >/dev/null
 conditions
 gui Return "$all_forums" >/dev/null
 
-all_cli=() all_gui=() all_cli_fresh=() all_gui_fresh=()
-one_cli=() one_gui=() one_cli_fresh=() one_gui_fresh=()
+all_cli=() all_gui=() one_cli=() one_gui=()
 for i in $(seq "$pairs"); do
-  all_cli+=("$("$clock" run "$out/all-$i.out" -- "${cli[@]}" details-by-conditions --all --min-size-kb 300)")
+  all_cli+=("$(cli_all "$out/all-$i.out")")
   conditions
   all_gui+=("$(gui Return "$all_forums")")
-  one_cli+=("$("$clock" run "$out/one-$i.out" -- "${cli[@]}" details "$forum")")
-  one_gui+=("$(gui alt+d "$forum")")
-
+  one_cli+=("$(cli_one "$out/one-$i.out")")
+  forum_item
+  one_gui+=("$(gui Return "$forum")")
+done
+all_cli_fresh=() all_gui_fresh=() one_cli_fresh=() one_gui_fresh=()
+for i in $(seq "$pairs"); do
   empty_cache
-  all_cli_fresh+=("$("$clock" run "$out/all-fresh-$i.out" -- "${cli[@]}" details-by-conditions --all --min-size-kb 300)")
+  all_cli_fresh+=("$(cli_all "$out/all-fresh-$i.out")")
   empty_cache
   conditions
   all_gui_fresh+=("$(gui Return "$all_forums")")
   empty_cache
-  one_cli_fresh+=("$("$clock" run "$out/one-fresh-$i.out" -- "${cli[@]}" details "$forum")")
+  one_cli_fresh+=("$(cli_one "$out/one-fresh-$i.out")")
   empty_cache
-  one_gui_fresh+=("$(gui alt+d "$forum")")
+  forum_item
+  one_gui_fresh+=("$(gui Return "$forum")")
 done
 
 echo

@@ -1,6 +1,7 @@
 #include "app/app_images.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
@@ -11,14 +12,48 @@
 namespace tessik {
 namespace {
 
-// The style's icon, looked up once for the whole program. Where the desktop
-// has no icon theme with its index up to date, Qt looks for each name in
-// every folder of the theme, thousands of file probes for one icon.
-// Kept to the end, past the application's own end.
+// The pictures the style draws a standard icon with when the icon theme has
+// none, by the names of Qt's own images; empty for another icon.
+QString OwnPictureName(QStyle::StandardPixmap pixmap) {
+  switch (pixmap) {
+    case QStyle::SP_FileDialogInfoView: return QStringLiteral("fileinfo");
+    case QStyle::SP_DialogSaveButton: return QStringLiteral("standardbutton-save");
+    case QStyle::SP_FileIcon: return QStringLiteral("file");
+    case QStyle::SP_FileDialogDetailedView: return QStringLiteral("viewdetailed");
+    case QStyle::SP_FileDialogContentsView: return QStringLiteral("filecontents");
+    case QStyle::SP_DialogCloseButton: return QStringLiteral("standardbutton-close");
+    case QStyle::SP_DialogOkButton: return QStringLiteral("standardbutton-ok");
+    case QStyle::SP_DialogCancelButton: return QStringLiteral("standardbutton-cancel");
+    default: return {};
+  }
+}
+
+// Without a desktop that names an icon theme, Qt's theme is the bare
+// fallback one, which holds programs' icons, not these; and where its index
+// is out of date, Qt looks for each name in every one of its folders,
+// thousands of file probes for one icon. The style would draw its own
+// picture after all: it is taken at once. A null icon where Qt has none.
+QIcon OwnPicture(QStyle::StandardPixmap pixmap) {
+  const QString name = OwnPictureName(pixmap);
+  if (name.isEmpty() || QIcon::themeName() != QIcon::fallbackThemeName()) return {};
+  QIcon icon;
+  for (int side : {16, 32, 128}) {
+    const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(name).arg(side);
+    if (QFile::exists(file)) icon.addFile(file, QSize(side, side));
+  }
+  return icon;
+}
+
+// The style's icon, looked up once for the whole program; kept to the end,
+// past the application's own end.
 const QIcon& Resolved(QStyle::StandardPixmap pixmap) {
   static auto* resolved = new std::map<QStyle::StandardPixmap, QIcon>;
   auto found = resolved->find(pixmap);
-  if (found == resolved->end()) found = resolved->emplace(pixmap, QApplication::style()->standardIcon(pixmap)).first;
+  if (found == resolved->end()) {
+    QIcon icon = OwnPicture(pixmap);
+    if (icon.isNull()) icon = QApplication::style()->standardIcon(pixmap);
+    found = resolved->emplace(pixmap, icon).first;
+  }
   return found->second;
 }
 
