@@ -64,19 +64,38 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 host="$WINEPREFIX/drive_c/Program Files/Tarvello/"
 rm -f "$bin/Tessik.INI"
 
-# The display (a free number, picked by Xvfb) and its window manager, ended
-# with the script.
+# The display and its window manager, ended with the script: a display
+# number nobody uses, the server kept when its clients come and go; tried
+# again when either does not stay up.
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true; }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
-[ -s "$out/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$out/display")"
-openbox >"$out/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+start_display() {
+  local n
+  for _ in $(seq 20); do
+    n=$((200 + RANDOM % 700))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  done
+  export DISPLAY=":$n"
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  openbox >"$out/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  sleep 1
+  if kill -0 "$xvfb" 2>/dev/null && kill -0 "$wm" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+    pids+=("$xvfb" "$wm")
+    return 0
+  fi
+  kill "$wm" "$xvfb" 2>/dev/null || true
+  wait "$wm" "$xvfb" 2>/dev/null || true
+  return 1
+}
+for try in 1 2 3 4 5; do
+  start_display && break
+  [ "$try" = 5 ] && { echo "no X display with openbox came up" >&2; exit 1; }
+done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f", s * 1000 }'; }
