@@ -95,9 +95,9 @@ bool BackgroundWork::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-std::vector<Progress> BackgroundWork::TakeProgress() {
+std::optional<Progress> BackgroundWork::TakeProgress() {
   std::lock_guard lock(mutex_);
-  std::vector<Progress> told;
+  std::optional<Progress> told;
   told.swap(progress_);
   return told;
 }
@@ -115,11 +115,11 @@ bool BackgroundWork::RunWork(const std::function<void(const CollectionRun&, cons
   };
   ProgressCallback progress = [this](const Progress& told) {
     std::lock_guard lock(mutex_);
-    progress_.push_back(told);
+    progress_ = told;
   };
   {
     std::lock_guard lock(mutex_);
-    progress_.clear();
+    progress_.reset();
     cacheNotice_.clear();
   }
 
@@ -133,7 +133,7 @@ bool BackgroundWork::RunWork(const std::function<void(const CollectionRun&, cons
     BusyCursor busy;
     StatusProgress status(*window_.statusBar(), *bar_);
     auto show = [&] {
-      for (const Progress& told : TakeProgress()) status.Show(told);
+      if (std::optional<Progress> told = TakeProgress()) status.Show(*told);
     };
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, show);

@@ -72,12 +72,26 @@ TForm1::~TForm1() {
 }
 
 void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) {
-  reports_->UseWindows(detailList, conditions);
-  // The space map opens a log's detail window from the list.
-  if (detailList != nullptr)
-    detailList->OnShowLogDetail = [this](const DetailRow& log) {
-      ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction});
+  if (detailList != nullptr) OpenDetailsFrom(*detailList);
+  reports_->UseWindows(OnFirstUse<TForm3>(detailList), OnFirstUse<TForm4>(conditions));
+}
+
+void TForm1::UseReportWindows(std::function<TForm3*()> makeDetailList, std::function<TForm4*()> makeConditions) {
+  std::function<TForm3*()> make;
+  if (makeDetailList)
+    make = [this, makeDetailList = std::move(makeDetailList)] {
+      TForm3* detailList = makeDetailList();
+      if (detailList != nullptr) OpenDetailsFrom(*detailList);
+      return detailList;
     };
+  reports_->UseWindows(OnFirstUse<TForm3>(std::move(make)), OnFirstUse<TForm4>(std::move(makeConditions)));
+}
+
+// The space map opens a log's detail window from the list.
+void TForm1::OpenDetailsFrom(TForm3& detailList) {
+  detailList.OnShowLogDetail = [this](const DetailRow& log) {
+    ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction});
+  };
 }
 
 void TForm1::SaveAs1Click() {

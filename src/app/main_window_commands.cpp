@@ -25,7 +25,7 @@ void TForm1::ShowDetailInformation() {
 }
 
 void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
-  if (form2_ == nullptr || input.path.empty()) return;
+  if (!form2_.Given() || input.path.empty()) return;
   std::optional<RoomDetail> detail;
   try {
     detail = work_->Run<RoomDetail>([&](const CollectionRun& run, const ProgressCallback& progress) {
@@ -36,9 +36,10 @@ void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
     throw;
   }
   if (!detail) return;  // stopped
-  PlaceOverMainWindow(form2_);
-  form2_->Fill(FromNative(detail->filePath), FromCp932(detail->roomName), detail->reportLines);
-  form2_->exec();
+  TForm2* form2 = form2_.Get();
+  PlaceOverMainWindow(form2);
+  form2->Fill(FromNative(detail->filePath), FromCp932(detail->roomName), detail->reportLines);
+  form2->exec();
   ShowStatusText({});
   work_->ShowCacheNotice();
 }
@@ -65,14 +66,15 @@ void TForm1::TessikTXT1Click() {
   bool search = prompts_.ConfirmWarning(QStringLiteral("警告"),
                                         expected + QStringLiteral("が見つかりません\n自分でTessik.TXTを探しますか？"));
   if (!search) return;
-  OpenDialog1->setDirectory(FromNative(helpFolder_));
-  QString chosen = prompts_.RunOpenDialog(*OpenDialog1);
+  QFileDialog* dialog = OpenDialog();
+  dialog->setDirectory(FromNative(helpFolder_));
+  QString chosen = prompts_.RunOpenDialog(*dialog);
   if (!chosen.isEmpty()) prompts_.OpenWithDesktop(chosen);
 }
 
 // File type 1 (text files) adds "TXT" to a name typed without extension.
 void TForm1::OpenDialog1TypeChange(int filterIndex) {
-  OpenDialog1->setDefaultSuffix(filterIndex == 1 ? QStringLiteral("TXT") : QString());
+  OpenDialog()->setDefaultSuffix(filterIndex == 1 ? QStringLiteral("TXT") : QString());
 }
 
 }  // namespace tessik

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/on_first_use.h"
 #include "platform/services.h"
 
 class QString;
@@ -25,8 +26,8 @@ class ReportCommands {
   ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, std::string executableFolder,
                  BackgroundWork& work);
 
-  // The detail list window and the condition dialog, created after the main window.
-  void UseWindows(TForm3* detailList, TForm4* conditions);
+  // The detail list window and the condition dialog, made when first needed.
+  void UseWindows(OnFirstUse<TForm3> detailList, OnFirstUse<TForm4> conditions);
 
   // "名前を付けて保存": the room list as shown.
   void SaveAs1Click();
@@ -47,8 +48,8 @@ class ReportCommands {
   const Platform& platform_;
   std::string executableFolder_;
   BackgroundWork& work_;
-  TForm3* form3_ = nullptr;
-  TForm4* form4_ = nullptr;
+  OnFirstUse<TForm3> form3_;
+  OnFirstUse<TForm4> form4_;
 };
 
 // Moves `window` to the middle of `owner`, halves truncated toward zero.
