@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -48,6 +49,12 @@ class LogLineReader {
   // stopAt is read: the file ends there, and a line it cuts short is none.
   // Once `stop` is requested, the next refill of the buffer throws Cancelled.
   explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
+                         std::optional<LineScanKernel> kernel = std::nullopt,
+                         size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX,
+                         std::stop_token stop = {});
+  // The same over a log that is open already and stays open while the
+  // reader lives; other readers may read it at the same time.
+  explicit LogLineReader(const ReadOnlyFile& file, size_t bufferSize = kLogReadBufferSize,
                          std::optional<LineScanKernel> kernel = std::nullopt,
                          size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX,
                          std::stop_token stop = {});
@@ -126,14 +133,17 @@ class LogLineReader {
   size_t BufferCapacity() const { return capacity_; }
 
   // Before the first line: the reading starts at `offset`, the start of a
-  // line, as if the file began there. Throws Error.
-  void StartAt(int64_t offset);
+  // line, as if the file began there.
+  void StartAt(int64_t offset) { bufferOffset_ = offset; }
   // The file's size when it was opened.
   int64_t FileSize() const { return file_.size(); }
   // True once a 0x1A byte has ended the file.
   bool EndedAtEndOfFileByte() const { return endOfFileByte_; }
 
  private:
+  LogLineReader(std::unique_ptr<ReadOnlyFile> ownFile, const ReadOnlyFile* file, size_t bufferSize,
+                std::optional<LineScanKernel> kernel, size_t longestHeldLine, int64_t stopAt, std::stop_token stop);
+
   // The line-end cursor back at pos_.
   void SyncCursor() {
     cursorBlock_ = pos_ >> 6;
@@ -155,7 +165,8 @@ class LogLineReader {
   void Mark();
   void End();
 
-  ReadOnlyFile file_;
+  std::unique_ptr<ReadOnlyFile> ownFile_;  // the log opened for this reader alone
+  const ReadOnlyFile& file_;               // read only by positioned reads
   std::stop_token stop_;
   int64_t stopAt_;
   bool cutShort_ = false;  // the file goes on after stopAt_
@@ -185,6 +196,11 @@ class LogLineReader {
   const char* standIn_ = nullptr;
   int64_t standInLength_ = 0;
 };
+
+// For tests: called on the reading thread before each read of a log by a
+// LogLineReader, with the log's path and where the read starts; set while no
+// log is being read (an empty hook: none).
+void SetLogReadHookForTesting(std::function<void(const std::string& path, int64_t offset)> hook);
 
 // Calls onLine(std::string_view line) for every line until it returns false
 // or the file ends. Throws Error when the file cannot be opened or read.
