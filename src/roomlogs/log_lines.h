@@ -4,7 +4,8 @@
 // byte); the first 0x1A byte ends the file. A last line without its CR still
 // counts.
 //
-// One reused buffer is filled by read(); after each read one vector pass
+// One reused buffer is filled by positioned reads of the open log (so that
+// several readers may share one open file); after each read one vector pass
 // marks the bytes that matter (log_line_kernels.h), and lines are views into
 // the buffer found from those marks. Only a line that straddles a refill is
 // moved (to the front of the buffer). Most lines of a log are article body
@@ -33,7 +34,7 @@
 
 namespace tessik {
 
-// How much one read() asks for.
+// How much one read asks for.
 inline constexpr size_t kLogReadBufferSize = size_t{1} << 18;
 // The longest line the buffer grows to hold whole.
 inline constexpr size_t kLongestHeldLogLine = size_t{1} << 20;
@@ -184,7 +185,7 @@ class LogLineReader {
   uint64_t cursorEnds_ = 0;
   size_t heldEnd_ = 0;          // size_, or 0 when no line may be handed out from the buffer as it stands
   bool eatLf_ = false;          // the buffer ended with a CR: an LF first in the next one is eaten
-  bool atEof_ = false;          // read() has nothing more
+  bool atEof_ = false;          // the file has nothing more
   bool ended_ = false;          // the last line has been handed out (or a 0x1A reached)
   bool endOfFileByte_ = false;  // a 0x1A ended the file
   int64_t bufferOffset_ = 0;    // where data_[0] lies in the file
