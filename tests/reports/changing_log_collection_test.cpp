@@ -85,6 +85,29 @@ TEST_F(ChangingLogCollection, ALogChangedOnceGivesTheRowOfTheStateRead) {
   EXPECT_TRUE(told_.empty());
 }
 
+// With the cache: the log changed once is kept under the state that was
+// read (its time put back, so that it may be kept), with that state's
+// figures: the next run takes it from the cache, and its rows are those of a
+// run without the cache.
+TEST_F(ChangingLogCollection, TheCacheKeepsTheStateRead) {
+  CollectionRun cached = run_;
+  cached.cachePath = dir_ / "cache/analyses.sqlite3";
+  {
+    testing::ChangeInMidRead mid(changing_, kLogBytes / 4, 1, [&] {
+      testing::AppendBytes(changing_, other_);
+      testing::SetModified(changing_, MakeDateTime(2001, 1, 1));
+    });
+    Reports(cached);
+    ASSERT_EQ(mid.Changes(), 1);
+  }
+  int reads = 0;
+  SetLogReadHookForTesting([&](const std::string& path, int64_t) { reads += path == changing_; });
+  const std::vector<std::string> fromTheCache = Reports(cached);
+  SetLogReadHookForTesting({});
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(fromTheCache, Reports(run_));
+}
+
 // Replaced on every reading: the collections leave it out and tell why; a
 // run that cannot tell of it fails as on a log that cannot be read.
 TEST_F(ChangingLogCollection, ALogThatKeepsChangingIsLeftOutAndToldOf) {
