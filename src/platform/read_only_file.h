@@ -22,6 +22,7 @@ class ReadOnlyFile {
   // refused, never waited on), sharing it with writers, renames and deletes,
   // and takes its state from the open file. Throws Error.
   explicit ReadOnlyFile(const std::string& path);
+  // Closes the file.
   ~ReadOnlyFile();
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
@@ -44,6 +45,7 @@ class ReadOnlyFile {
   // state taken at the open: false once the file was written to or cut
   // short, or its path was given to another file or removed.
   bool Unchanged() const;
+  // The path it was opened by.
   const std::string& path() const { return path_; }
 
  private:
@@ -52,6 +54,7 @@ class ReadOnlyFile {
   std::string path_;
 };
 
+// The whole file at path. Throws Error.
 std::string ReadWholeFile(const std::string& path);
 // CR LF, LF or CR ends a line; a zero byte ends the text.
 std::vector<std::string> ReadTextLines(const std::string& path);
