@@ -113,6 +113,10 @@ bool BackgroundWork::RunWork(const std::function<void(const CollectionRun&, cons
     std::lock_guard lock(mutex_);
     cacheNotice_ = notice;
   };
+  run.logLeftOut = [this](const std::string& text) {
+    std::lock_guard lock(mutex_);
+    logsLeftOut_.push_back(text);
+  };
   ProgressCallback progress = [this](const Progress& told) {
     std::lock_guard lock(mutex_);
     progress_ = told;
@@ -121,6 +125,7 @@ bool BackgroundWork::RunWork(const std::function<void(const CollectionRun&, cons
     std::lock_guard lock(mutex_);
     progress_.reset();
     cacheNotice_.clear();
+    logsLeftOut_.clear();
   }
 
   running_ = true;
@@ -175,6 +180,13 @@ void BackgroundWork::ShowCacheNotice() {
     notice.swap(cacheNotice_);
   }
   if (!notice.empty()) window_.statusBar()->showMessage(FromCp932(notice));
+}
+
+std::vector<std::string> BackgroundWork::TakeLogsLeftOut() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> texts;
+  texts.swap(logsLeftOut_);
+  return texts;
 }
 
 }  // namespace tessik

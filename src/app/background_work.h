@@ -52,6 +52,9 @@ class BackgroundWork : public QObject {
   // A problem with the cache met by the last work, told in the status bar
   // once the command is over.
   void ShowCacheNotice();
+  // What the last work's collection told of the logs it left out (each
+  // changed while it was read, twice), in order; told once.
+  std::vector<std::string> TakeLogsLeftOut();
 
   QProgressBar* ProgressBar() const { return bar_; }
   QPushButton* AbortButton() const { return abort_; }
@@ -74,6 +77,7 @@ class BackgroundWork : public QObject {
   std::mutex mutex_;  // guards what the worker hands over
   std::optional<Progress> progress_;
   std::string cacheNotice_;
+  std::vector<std::string> logsLeftOut_;
 };
 
 }  // namespace tessik

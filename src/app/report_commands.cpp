@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include "app/app_error_handler.h"
 #include "app/app_prompts.h"
 #include "app/background_work.h"
 #include "app/condition_dialog.h"
@@ -14,6 +15,7 @@
 #include "model/condition_fields.h"
 #include "model/detail_list_commands.h"
 #include "model/program_model.h"
+#include "platform/errors.h"
 #include "reports/report_file.h"
 #include "reports/report_messages.h"
 #include "text/codec.h"
@@ -52,6 +54,12 @@ void ReportCommands::UseWindows(OnFirstUse<TForm3> detailList, OnFirstUse<TForm4
 // Painted with the rest of the window: the long parts run while the window's
 // events go on, and a list is shown sooner without a painting first.
 void ReportCommands::ShowStatusText(const QString& text) { main_.statusBar()->showMessage(text); }
+
+void ReportCommands::ShowLogsLeftOut() {
+  std::string texts;
+  for (const std::string& text : work_.TakeLogsLeftOut()) texts += (texts.empty() ? "" : "\n") + text;
+  if (!texts.empty()) ShowApplicationError(prompts_, Error(texts));
+}
 
 void ReportCommands::SaveAs1Click() {
   const ProgramModel& model = main_.Model();
@@ -103,6 +111,7 @@ void ReportCommands::BitBtn3Click() {
   }
   if (!rows) return;  // stopped: the list stays as it was
   ShowStatusText(FromCp932(ForumDetailsShowingText(input)));
+  ShowLogsLeftOut();
 
   TForm3* form3 = form3_.Get();
   form3->Clear();
@@ -139,6 +148,7 @@ void ReportCommands::J1Click() {
   }
   if (!collection) return;  // stopped: the list stays as it was
   ShowStatusText({});
+  ShowLogsLeftOut();
 
   TForm3* form3 = form3_.Get();
   form3->SetCaption(collection->caption);

@@ -42,6 +42,8 @@ class ReportCommands {
 
  private:
   void ShowStatusText(const QString& text);
+  // The logs a collection left out, in the error box, before its list shows.
+  void ShowLogsLeftOut();
 
   TForm1& main_;
   AppPrompts& prompts_;

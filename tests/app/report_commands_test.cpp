@@ -19,12 +19,14 @@
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/qt_text.h"
+#include "fixtures/large_log_writer.h"
 #include "reports/compaction_reports.h"
 #include "reports/detail_collection.h"
 #include "reports/detail_list_report.h"
 #include "reports/detail_sort.h"
 #include "reports/report_file.h"
 #include "save_dialog_script.h"
+#include "support/log_changes.h"
 #include "text/codec.h"
 #include "widgets/edit_ex.h"
 #include "widgets/sa_num_edit.h"
@@ -82,6 +84,7 @@ class ReportCommandsTest : public QObject {
   void forumDetailsShowProgressInTheStatusBar();
   void forumDetailsOfAnEmptyRoomListDoNothing();
   void failedCollectionRestoresStatusAndCursor();
+  void aLogThatKeepsChangingIsLeftOutAndShownBeforeTheList();
   void conditionsCollectTheLogsThatPass();
   void conditionDialogKeepsCheckBoxesButNotValues();
   void conditionDialogCancelledOrEmptyStops();
@@ -368,6 +371,30 @@ void ReportCommandsTest::failedCollectionRestoresStatusAndCursor() {
   QCOMPARE(fixture_->StatusText(), QString());
   QVERIFY(!fixture_->Find<QProgressBar>(QStringLiteral("CollectionProgress"))->isVisible());
   QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+// A log the host changes on every reading: the list of the others, after
+// the error box names it.
+void ReportCommandsTest::aLogThatKeepsChangingIsLeftOutAndShownBeforeTheList() {
+  Start();
+  Select(kFxyz);
+  const std::string changing = sample_.fxyz + "MES_10.LOG";
+  fixtures::WriteLargeLog(changing, 600 << 10, 1);
+  ChangeInMidRead mid(changing, 100 << 10, 1000, [&] { AppendBytes(changing, "x\r\n"); });
+  QStringList labels, toldBeforeTheList;
+  WhenModalOpens(fixture_->form.get(), [&](QWidget& modal) {
+    auto* list = qobject_cast<TForm3*>(&modal);
+    if (list == nullptr) return;
+    labels = Column(list->ListView1, 0);
+    toldBeforeTheList = fixture_->prompts.Log();
+    list->BitBtn1->click();
+  });
+  Trigger("BitBtn3");
+  QCOMPARE(labels, (QStringList{"MES_01.LOG", "AR_00001.LOG"}));
+  const QStringList told = {QStringLiteral("error:") + FromNative(changing) +
+                            QStringLiteral(": 読み取り中にログが変更されました")};
+  QCOMPARE(toldBeforeTheList, told);
+  QCOMPARE(fixture_->prompts.Log(), told);
 }
 
 void ReportCommandsTest::conditionsCollectTheLogsThatPass() {
