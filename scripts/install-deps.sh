@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libsqlite3-dev
   nlohmann-json3-dev libcsv-dev librsvg2-bin time
   fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
-  xvfb xauth openbox xdotool x11-utils
+  xvfb xauth openbox xdotool x11-utils libxtst-dev
   desktop-file-utils appstream groff-base bash-completion
   dpkg-dev file
 )

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the main menu's items (the image list ImageList1) and the
-// glyphs of the buttons, taken from the style's standard icons.
+// glyphs of the buttons, taken from the style's standard icons, each looked
+// up when it is first drawn.
 
 #include <QIcon>
 
@@ -13,5 +14,6 @@ QIcon MenuImage(int index);
 
 QIcon CloseGlyph();
 QIcon OkGlyph();
+QIcon CancelGlyph();
 
 }  // namespace tessik

@@ -95,9 +95,9 @@ bool BackgroundWork::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-std::vector<Progress> BackgroundWork::TakeProgress() {
+std::optional<Progress> BackgroundWork::TakeProgress() {
   std::lock_guard lock(mutex_);
-  std::vector<Progress> told;
+  std::optional<Progress> told;
   told.swap(progress_);
   return told;
 }
@@ -113,14 +113,19 @@ bool BackgroundWork::RunWork(const std::function<void(const CollectionRun&, cons
     std::lock_guard lock(mutex_);
     cacheNotice_ = notice;
   };
+  run.logLeftOut = [this](const std::string& text) {
+    std::lock_guard lock(mutex_);
+    logsLeftOut_.push_back(text);
+  };
   ProgressCallback progress = [this](const Progress& told) {
     std::lock_guard lock(mutex_);
-    progress_.push_back(told);
+    progress_ = told;
   };
   {
     std::lock_guard lock(mutex_);
-    progress_.clear();
+    progress_.reset();
     cacheNotice_.clear();
+    logsLeftOut_.clear();
   }
 
   running_ = true;
@@ -133,7 +138,7 @@ bool BackgroundWork::RunWork(const std::function<void(const CollectionRun&, cons
     BusyCursor busy;
     StatusProgress status(*window_.statusBar(), *bar_);
     auto show = [&] {
-      for (const Progress& told : TakeProgress()) status.Show(told);
+      if (std::optional<Progress> told = TakeProgress()) status.Show(*told);
     };
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, show);
@@ -175,6 +180,13 @@ void BackgroundWork::ShowCacheNotice() {
     notice.swap(cacheNotice_);
   }
   if (!notice.empty()) window_.statusBar()->showMessage(FromCp932(notice));
+}
+
+std::vector<std::string> BackgroundWork::TakeLogsLeftOut() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> texts;
+  texts.swap(logsLeftOut_);
+  return texts;
 }
 
 }  // namespace tessik

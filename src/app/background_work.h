@@ -1,8 +1,8 @@
 #pragma once
 // A long command's work (a collection, a report, a log's analysis) away from
 // the window's thread. The command keeps its modal feel: while the work runs
-// the window keeps repainting, its status bar shows the progress (texts and
-// logs done of logs to do, in the order the work tells them), and the rest of
+// the window keeps repainting, its status bar shows the progress (the text and
+// logs done of logs to do that the work told last), and the rest of
 // it takes no input but Esc and the "中止" button beside the progress bar,
 // which stop the work. The work runs on as many threads as there are cores,
 // with the cache of analyses.
@@ -52,6 +52,9 @@ class BackgroundWork : public QObject {
   // A problem with the cache met by the last work, told in the status bar
   // once the command is over.
   void ShowCacheNotice();
+  // What the last work's collection told of the logs it left out (each
+  // changed while it was read, twice), in order; told once.
+  std::vector<std::string> TakeLogsLeftOut();
 
   QProgressBar* ProgressBar() const { return bar_; }
   QPushButton* AbortButton() const { return abort_; }
@@ -61,8 +64,9 @@ class BackgroundWork : public QObject {
 
  private:
   bool RunWork(const std::function<void(const CollectionRun&, const ProgressCallback&)>& work);
-  // The progress told since the last look, in order, to the status bar.
-  std::vector<Progress> TakeProgress();
+  // The progress told last since the last look, if any: a collection of
+  // cached logs tells a thousand in less time than one painting of the bar.
+  std::optional<Progress> TakeProgress();
 
   QMainWindow& window_;
   QProgressBar* bar_;
@@ -71,8 +75,9 @@ class BackgroundWork : public QObject {
   std::stop_source* stop_ = nullptr;
 
   std::mutex mutex_;  // guards what the worker hands over
-  std::vector<Progress> progress_;
+  std::optional<Progress> progress_;
   std::string cacheNotice_;
+  std::vector<std::string> logsLeftOut_;
 };
 
 }  // namespace tessik

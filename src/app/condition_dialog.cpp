@@ -114,9 +114,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWind
       Place(new QPushButton(OkGlyph(), QStringLiteral("&OK"), this), QStringLiteral("BitBtn1"), {176, 192, 73, 25});
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-  BitBtn2 = Place(new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                  QStringLiteral("&Cancel"), this),
-                  QStringLiteral("BitBtn2"), {256, 192, 73, 25});
+  BitBtn2 = Place(new QPushButton(CancelGlyph(), QStringLiteral("&Cancel"), this), QStringLiteral("BitBtn2"),
+                  {256, 192, 73, 25});
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
   setTabOrder(CheckBox1, EditEX1);

@@ -70,11 +70,39 @@ QString WithoutTrailingBlanks(QString text) {
   return text;
 }
 
-QStringList RowTexts(const DetailRow& row) {
-  return {FromCp932(row.FileLabel),      WithoutTrailingBlanks(FromCp932(row.RoomName)),
-          FromCp932(row.LastCompaction), FromCp932(row.UpdateStamp()),
-          FromCp932(row.FileSizeText()), FromCp932(row.Gain())};
+QString ColumnText(const DetailRow& row, int column) {
+  switch (column) {
+    case 0: return FromCp932(row.FileLabel);
+    case 1: return WithoutTrailingBlanks(FromCp932(row.RoomName));
+    case 2: return FromCp932(row.LastCompaction);
+    case 3: return FromCp932(row.UpdateStamp());
+    case 4: return FromCp932(row.FileSizeText());
+    case 5: return FromCp932(row.Gain());
+    default: return {};
+  }
 }
+
+// A row of the list. Its texts are made when the list asks for them, for
+// the rows on screen: a list of a thousand logs is filled in a fraction of a
+// millisecond, and filled again at every change of order.
+class DetailItem final : public QTreeWidgetItem {
+ public:
+  explicit DetailItem(const DetailRow& row) : row_(row) {}
+
+  const DetailRow& Row() const { return row_; }
+
+  QVariant data(int column, int role) const override {
+    if (column >= 0 && column < static_cast<int>(std::size(kColumns))) {
+      if (role == Qt::DisplayRole) return ColumnText(row_, column);
+      if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(static_cast<int>(kColumns[column].alignment | Qt::AlignVCenter));
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+
+ private:
+  DetailRow row_;
+};
 
 }  // namespace
 
@@ -321,18 +349,16 @@ void TForm3::ShowList() {
 
 // The list again in the order of the rows; the selected row stays selected.
 void TForm3::ShowRows() {
-  QString selected;
+  std::string selected;
   if (QTreeWidgetItem* current = ListView1->currentItem(); current && current->isSelected())
-    selected = current->text(0);
+    selected = static_cast<DetailItem*>(current)->Row().FileLabel;
   ListView1->clear();
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(list_.Rows().size()));
   QTreeWidgetItem* reselect = nullptr;
   for (const auto& row : list_.Rows()) {
-    auto* item = new QTreeWidgetItem(RowTexts(row));
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-      item->setTextAlignment(i, kColumns[i].alignment | Qt::AlignVCenter);
-    if (!selected.isEmpty() && reselect == nullptr && item->text(0) == selected) reselect = item;
+    auto* item = new DetailItem(row);
+    if (!selected.empty() && reselect == nullptr && row.FileLabel == selected) reselect = item;
     items.append(item);
   }
   ListView1->addTopLevelItems(items);

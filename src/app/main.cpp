@@ -1,8 +1,8 @@
 // tessik: the window program. Start-up order: the windowing layer, the
 // application's title, the main window (its creation takes the single-instance
-// guard's name, reads the settings and finds the host), then, hidden, the
-// detail window, the detail list window and the condition dialog; then the
-// event loop. A second copy brings the first one's window forward and ends.
+// guard's name, reads the settings and finds the host); then the event loop.
+// The detail window, the detail list window and the condition dialog are made
+// when first needed. A second copy brings the first one's window forward and ends.
 // "tessik --version" prints the version and opens no window.
 
 #include <QApplication>
@@ -44,11 +44,14 @@ int main(int argc, char** argv) {
 
   tessik::TForm1 form1(setup);
   prompts.SetOwner(&form1);
-  tessik::TForm2 form2(&form1);
-  form1.UseDetailWindow(&form2);
-  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock}, &form1);
-  tessik::TForm4 form4(&form1);
-  form1.UseReportWindows(&form3, &form4);
+  // The detail window, the detail list window and the condition dialog are
+  // made, hidden, when first needed, and live as long as the main window.
+  form1.UseDetailWindow([&form1] { return new tessik::TForm2(&form1); });
+  form1.UseReportWindows(
+      [&] {
+        return new tessik::TForm3(tessik::ReportWindowSetup{prompts, platform.Get().clock}, &form1);
+      },
+      [&form1] { return new tessik::TForm4(&form1); });
 
   // Ended from outside: modal windows are closed and the event loop left,
   // so the main window is destroyed and writes the settings as at any exit.

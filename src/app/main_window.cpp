@@ -72,14 +72,29 @@ TForm1::~TForm1() {
 }
 
 void TForm1::UseReportWindows(TForm3* detailList, TForm4* conditions) {
-  reports_->UseWindows(detailList, conditions);
-  // The space map opens a log's detail window from the list; the list's and
-  // the map's saves keep out of the host's folders as the main window's do.
-  if (detailList == nullptr) return;
-  detailList->OnShowLogDetail = [this](const DetailRow& log, QWidget* over) {
+  if (detailList != nullptr) OpenDetailsFrom(*detailList);
+  reports_->UseWindows(OnFirstUse<TForm3>(detailList), OnFirstUse<TForm4>(conditions));
+}
+
+void TForm1::UseReportWindows(std::function<TForm3*()> makeDetailList, std::function<TForm4*()> makeConditions) {
+  std::function<TForm3*()> make;
+  if (makeDetailList)
+    make = [this, makeDetailList = std::move(makeDetailList)] {
+      TForm3* detailList = makeDetailList();
+      if (detailList != nullptr) OpenDetailsFrom(*detailList);
+      return detailList;
+    };
+  reports_->UseWindows(OnFirstUse<TForm3>(std::move(make)), OnFirstUse<TForm4>(std::move(makeConditions)));
+}
+
+// The space map opens a log's detail window from the list, over the map; the
+// list's and the map's saves keep out of the host's folders as the main
+// window's do.
+void TForm1::OpenDetailsFrom(TForm3& detailList) {
+  detailList.OnShowLogDetail = [this](const DetailRow& log, QWidget* over) {
     ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction}, over);
   };
-  detailList->ReadOnlyFolders = [this] { return model_.ReadOnlyFolders(); };
+  detailList.ReadOnlyFolders = [this] { return model_.ReadOnlyFolders(); };
 }
 
 void TForm1::SaveAs1Click() {

@@ -7,12 +7,14 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_platform.h"
+#include "app/on_first_use.h"
 #include "hoststore/forum_entry.h"
 #include "model/program_model.h"
 #include "model/program_view.h"
@@ -69,10 +71,13 @@ class TForm1 : public QMainWindow, private ProgramView {
   // Runs FormDestroy: the settings are written back.
   ~TForm1() override;
 
-  // The detail information window, created after this one.
-  void UseDetailWindow(TForm2* form) { form2_ = form; }
-  // The detail list window and the condition dialog, created after the detail window.
+  // The detail information window, made already or by `make` when first
+  // needed.
+  void UseDetailWindow(TForm2* form) { form2_ = OnFirstUse<TForm2>(form); }
+  void UseDetailWindow(std::function<TForm2*()> make) { form2_ = OnFirstUse<TForm2>(std::move(make)); }
+  // The detail list window and the condition dialog, the same way.
   void UseReportWindows(TForm3* detailList, TForm4* conditions);
+  void UseReportWindows(std::function<TForm3*()> makeDetailList, std::function<TForm4*()> makeConditions);
 
   // The program's state that the window shows.
   const ProgramModel& Model() const { return model_; }
@@ -133,7 +138,8 @@ class TForm1 : public QMainWindow, private ProgramView {
   void BuildTopRow(QWidget* client);
   void BuildPanel(QWidget* client);
   void BuildMenu();
-  void BuildOpenDialog();
+  // OpenDialog1, made on first use.
+  QFileDialog* OpenDialog();
   void ConnectHandlers();
   void Run(void (TForm1::*handler)());
 
@@ -171,6 +177,7 @@ class TForm1 : public QMainWindow, private ProgramView {
   void RefreshListHint(QTreeWidget* list, void (TForm1::*mouseMove)(const QPoint&));
 
   // The commands (main_window_commands.cpp).
+  void OpenDetailsFrom(TForm3& detailList);
   void ShowStatusText(const QString& text);
 
   AppPrompts& prompts_;
@@ -178,7 +185,7 @@ class TForm1 : public QMainWindow, private ProgramView {
   std::string executableFolder_;
   std::string helpFolder_;
   std::string settingsPath_;
-  TForm2* form2_ = nullptr;
+  OnFirstUse<TForm2> form2_;
   BackgroundWork* work_ = nullptr;  // a child of the window
   std::unique_ptr<ReportCommands> reports_;
   bool settingsWritten_ = false;

@@ -28,7 +28,7 @@ void TForm1::ShowDetailInformation() {
 }
 
 void TForm1::ShowDetailInformationOf(const RoomDetailInput& input, QWidget* over) {
-  if (form2_ == nullptr || input.path.empty()) return;
+  if (!form2_.Given() || input.path.empty()) return;
   std::optional<RoomDetail> detail;
   try {
     detail = work_->Run<RoomDetail>([&](const CollectionRun& run, const ProgressCallback& progress) {
@@ -41,12 +41,13 @@ void TForm1::ShowDetailInformationOf(const RoomDetailInput& input, QWidget* over
   if (!detail) return;  // stopped
   // The analysis is done: its text leaves the status bar as the window shows.
   ShowStatusText({});
+  TForm2* form2 = form2_.Get();
   QWidget& owner = over != nullptr ? *over->window() : *this;
-  CentreOver(*form2_, owner);
-  form2_->Fill(FromNative(detail->filePath), FromCp932(detail->roomName), detail->reportLines);
-  ShowAbove(*form2_, owner);
-  form2_->exec();
-  ShowAbove(*form2_, *this);
+  CentreOver(*form2, owner);
+  form2->Fill(FromNative(detail->filePath), FromCp932(detail->roomName), detail->reportLines);
+  ShowAbove(*form2, owner);
+  form2->exec();
+  ShowAbove(*form2, *this);
   ShowStatusText({});
   work_->ShowCacheNotice();
 }
@@ -71,14 +72,15 @@ void TForm1::TessikTXT1Click() {
   bool search = prompts_.ConfirmWarning(QStringLiteral("警告"),
                                         expected + QStringLiteral("が見つかりません\n自分でTessik.TXTを探しますか？"));
   if (!search) return;
-  OpenDialog1->setDirectory(FromNative(helpFolder_));
-  QString chosen = prompts_.RunOpenDialog(*OpenDialog1);
+  QFileDialog* dialog = OpenDialog();
+  dialog->setDirectory(FromNative(helpFolder_));
+  QString chosen = prompts_.RunOpenDialog(*dialog);
   if (!chosen.isEmpty()) prompts_.OpenWithDesktop(chosen);
 }
 
 // File type 1 (text files) adds "TXT" to a name typed without extension.
 void TForm1::OpenDialog1TypeChange(int filterIndex) {
-  OpenDialog1->setDefaultSuffix(filterIndex == 1 ? QStringLiteral("TXT") : QString());
+  OpenDialog()->setDefaultSuffix(filterIndex == 1 ? QStringLiteral("TXT") : QString());
 }
 
 }  // namespace tessik

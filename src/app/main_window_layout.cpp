@@ -111,7 +111,6 @@ void TForm1::BuildWindow() {
   SetHint(StatusBar1, QStringLiteral("Hint／状態の表示"));
 
   BuildMenu();
-  BuildOpenDialog();
   // The client area keeps its size: the window cannot be resized. The size
   // is taken now, not while the window is first shown: a window resized on
   // its first showing has its stored position applied to its inside instead
@@ -232,7 +231,10 @@ void TForm1::BuildMenu() {
   menuBar()->setFont(ProportionalFont());
 }
 
-void TForm1::BuildOpenDialog() {
+// Made when the help command first needs it: a file dialog takes longer to
+// build than the rest of the window.
+QFileDialog* TForm1::OpenDialog() {
+  if (OpenDialog1 != nullptr) return OpenDialog1;
   OpenDialog1 = new QFileDialog(this);
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
   OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
@@ -246,6 +248,7 @@ void TForm1::BuildOpenDialog() {
     RunCommand(prompts_,
                [&] { OpenDialog1TypeChange(static_cast<int>(OpenDialog1->nameFilters().indexOf(filter)) + 1); });
   });
+  return OpenDialog1;
 }
 
 void TForm1::ConnectHandlers() {

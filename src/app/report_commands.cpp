@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include "app/app_error_handler.h"
 #include "app/app_prompts.h"
 #include "app/background_work.h"
 #include "app/condition_dialog.h"
@@ -14,6 +15,7 @@
 #include "model/condition_fields.h"
 #include "model/detail_list_commands.h"
 #include "model/program_model.h"
+#include "platform/errors.h"
 #include "reports/report_file.h"
 #include "reports/report_messages.h"
 #include "text/codec.h"
@@ -39,14 +41,19 @@ ReportCommands::ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Pl
   SetUpReportSaveDialog(*SaveDialog1, filter);
 }
 
-void ReportCommands::UseWindows(TForm3* detailList, TForm4* conditions) {
-  form3_ = detailList;
-  form4_ = conditions;
+void ReportCommands::UseWindows(OnFirstUse<TForm3> detailList, OnFirstUse<TForm4> conditions) {
+  form3_ = std::move(detailList);
+  form4_ = std::move(conditions);
 }
 
-void ReportCommands::ShowStatusText(const QString& text) {
-  main_.statusBar()->showMessage(text);
-  main_.statusBar()->repaint();
+// Painted with the rest of the window: the long parts run while the window's
+// events go on, and a list is shown sooner without a painting first.
+void ReportCommands::ShowStatusText(const QString& text) { main_.statusBar()->showMessage(text); }
+
+void ReportCommands::ShowLogsLeftOut() {
+  std::string texts;
+  for (const std::string& text : work_.TakeLogsLeftOut()) texts += (texts.empty() ? "" : "\n") + text;
+  if (!texts.empty()) ShowApplicationError(prompts_, Error(texts));
 }
 
 void ReportCommands::SaveAs1Click() {
@@ -84,7 +91,7 @@ void ReportCommands::A1Click() {
 
 void ReportCommands::BitBtn3Click() {
   const ProgramModel& model = main_.Model();
-  if (!Proceed(CheckForumDetails(model), platform_.notifier) || form3_ == nullptr) return;
+  if (!Proceed(CheckForumDetails(model), platform_.notifier) || !form3_.Given()) return;
   const ForumDetailsInput input = ForumDetailsInputOf(model);
 
   ShowStatusText(FromCp932(ForumDetailsCollectingText(input)));
@@ -99,13 +106,15 @@ void ReportCommands::BitBtn3Click() {
   }
   if (!rows) return;  // stopped: the list stays as it was
   ShowStatusText(FromCp932(ForumDetailsShowingText(input)));
+  ShowLogsLeftOut();
 
-  form3_->Clear();
-  form3_->SetDirection(SortDirection::kAscending);
-  form3_->AddRows(std::move(*rows));
-  CentreOver(*form3_, main_);
-  form3_->SetCaption(input.currentForum);
-  form3_->exec();
+  TForm3* form3 = form3_.Get();
+  form3->Clear();
+  form3->SetDirection(SortDirection::kAscending);
+  form3->AddRows(std::move(*rows));
+  CentreOver(*form3, main_);
+  form3->SetCaption(input.currentForum);
+  form3->exec();
   ShowStatusText({});
   work_.ShowCacheNotice();
 }
@@ -113,11 +122,12 @@ void ReportCommands::BitBtn3Click() {
 void ReportCommands::J1Click() {
   const ProgramModel& model = main_.Model();
   if (!Proceed(CheckDetailsByConditions(model), platform_.notifier)) return;
-  if (form3_ == nullptr || form4_ == nullptr) return;
-  CentreOver(*form4_, main_);
-  form4_->SetFreshValues(platform_.clock.Now());
-  if (form4_->exec() != QDialog::Accepted) return;
-  ConditionFields fields = form4_->Fields();
+  if (!form3_.Given() || !form4_.Given()) return;
+  TForm4* form4 = form4_.Get();
+  CentreOver(*form4, main_);
+  form4->SetFreshValues(platform_.clock.Now());
+  if (form4->exec() != QDialog::Accepted) return;
+  ConditionFields fields = form4->Fields();
   if (!Proceed(CheckConditionChosen(fields.AnyChecked()), platform_.notifier)) return;
   const DetailsByConditionsInput input = DetailsByConditionsInputOf(model, ReadConditions(fields));
 
@@ -134,12 +144,14 @@ void ReportCommands::J1Click() {
   if (!collection) return;  // stopped: the list stays as it was
   // An empty list says why, and the word stays after it closes.
   ShowStatusText(collection->rows.empty() ? FromCp932(NoLogMatchesMessage()) : QString());
+  ShowLogsLeftOut();
 
-  form3_->SetCaption(collection->caption);
-  form3_->Clear();
-  form3_->AddRows(std::move(collection->rows));
-  CentreOver(*form3_, main_);
-  form3_->exec();
+  TForm3* form3 = form3_.Get();
+  form3->SetCaption(collection->caption);
+  form3->Clear();
+  form3->AddRows(std::move(collection->rows));
+  CentreOver(*form3, main_);
+  form3->exec();
   work_.ShowCacheNotice();
 }
 

@@ -3,6 +3,7 @@
 // forum and of every checked forum saved as text, and the detail lists of
 // the shown forum and of the checked forums under conditions.
 
+#include "app/on_first_use.h"
 #include "platform/services.h"
 
 class QString;
@@ -22,8 +23,8 @@ class ReportCommands {
   // The long parts of the commands run as `work` runs them.
   ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, BackgroundWork& work);
 
-  // The detail list window and the condition dialog, created after the main window.
-  void UseWindows(TForm3* detailList, TForm4* conditions);
+  // The detail list window and the condition dialog, made when first needed.
+  void UseWindows(OnFirstUse<TForm3> detailList, OnFirstUse<TForm4> conditions);
 
   // "名前を付けて保存": the room list as shown.
   void SaveAs1Click();
@@ -38,13 +39,15 @@ class ReportCommands {
 
  private:
   void ShowStatusText(const QString& text);
+  // The logs a collection left out, in the error box, before its list shows.
+  void ShowLogsLeftOut();
 
   TForm1& main_;
   AppPrompts& prompts_;
   const Platform& platform_;
   BackgroundWork& work_;
-  TForm3* form3_ = nullptr;
-  TForm4* form4_ = nullptr;
+  OnFirstUse<TForm3> form3_;
+  OnFirstUse<TForm4> form4_;
 };
 
 // Moves `window` to the middle of `owner`, halves truncated toward zero.

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include "cache/row_checksum.h"
 #include "text/codec.h"
 
 namespace tessik {
@@ -16,8 +19,13 @@ namespace {
 
 // user_version of the database: a new layout, or an analysis whose results
 // change, gets a new number, and a database of another number is made anew.
-constexpr int kCacheVersion = 1;
-constexpr int kBusyMilliseconds = 250;
+// 2: each row carries the checksum of its fields.
+constexpr int kCacheVersion = 2;
+// How long to wait for other processes writing their entries: the most one
+// collection writes (100,000 entries, as many dropped) takes a few seconds
+// on a slow machine.
+constexpr int kBusyMilliseconds = 10000;
+constexpr int kRetryMilliseconds = 20;
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 
 constexpr const char* kSchema =
@@ -29,23 +37,59 @@ constexpr const char* kSchema =
     " earliest INTEGER NOT NULL, latest INTEGER NOT NULL,"
     " first_header_bytes INTEGER NOT NULL, article_bytes INTEGER NOT NULL, irregular INTEGER NOT NULL,"
     " room_header BLOB, header_patio INTEGER NOT NULL,"
-    " used INTEGER NOT NULL,"
+    " used INTEGER NOT NULL, checksum INTEGER NOT NULL,"
     " PRIMARY KEY (device, inode)) WITHOUT ROWID";
 
 constexpr const char* kFind =
-    "SELECT size, modified_ns, changed_ns, line_count, article_count, lowest_number, highest_number,"
-    " earliest, latest, first_header_bytes, article_bytes, irregular, room_header, header_patio, used"
+    "SELECT device, inode, size, modified_ns, changed_ns, line_count, article_count, lowest_number, highest_number,"
+    " earliest, latest, first_header_bytes, article_bytes, irregular, room_header, header_patio, used, checksum"
     " FROM analyses WHERE device = ?1 AND inode = ?2";
 
 constexpr const char* kStore =
     "INSERT OR REPLACE INTO analyses VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15,"
-    " ?16, ?17)";
+    " ?16, ?17, ?18)";
 
 constexpr const char* kTouch = "UPDATE analyses SET used = ?3 WHERE device = ?1 AND inode = ?2";
 
 constexpr const char* kPrune =
     "DELETE FROM analyses WHERE (device, inode) IN (SELECT device, inode FROM analyses ORDER BY used"
     " LIMIT max(0, (SELECT count(*) FROM analyses) - ?1))";
+
+// The columns of one entry in the table's order: the numbers of the log's
+// identity and analysis, its room header and the PATIO rule it was read
+// with, when it was last used, and the checksum of all but that time.
+struct Row {
+  enum : size_t {
+    kDevice,
+    kInode,
+    kSize,
+    kModified,
+    kChanged,
+    kLines,
+    kArticles,
+    kLowest,
+    kHighest,
+    kEarliest,
+    kLatest,
+    kFirstHeaderBytes,
+    kArticleBytes,
+    kIrregular,
+    kNumbers
+  };
+  enum : int { kRoomHeaderColumn = kNumbers, kHeaderPatioColumn, kUsedColumn, kChecksumColumn };
+
+  std::array<int64_t, kNumbers> numbers{};
+  std::optional<std::string> roomHeader;
+  int64_t headerPatio = 0;
+
+  int64_t Checksum() const {
+    RowChecksum sum;
+    for (int64_t number : numbers) sum.Add(number);
+    sum.Add(roomHeader ? std::optional<std::string_view>(*roomHeader) : std::nullopt);
+    sum.Add(headerPatio);
+    return sum.Value();
+  }
+};
 
 int64_t AsColumn(uint64_t value) { return static_cast<int64_t>(value); }
 
@@ -58,6 +102,61 @@ DateTime DateTimeOfKey(int64_t key) {
   t.month = static_cast<int>(key / 100000000 % 100);
   t.year = static_cast<int>(key / 10000000000);
   return t;
+}
+
+Row RowOf(const FileIdentity& log, bool patioHeaderCounts, const LogSummary& summary) {
+  const LogAnalysis& scan = summary.scan;
+  Row row;
+  row.numbers = {
+      AsColumn(log.device),  AsColumn(log.inode),   log.size,          log.modifiedNs,        log.changedNs,
+      scan.LineCount,        scan.ArticleCount,     scan.LowestNumber, scan.HighestNumber,    scan.EarliestDate.Key(),
+      scan.LatestDate.Key(), scan.FirstHeaderBytes, scan.ArticleBytes, scan.Irregular ? 1 : 0};
+  row.roomHeader = summary.roomHeader;
+  row.headerPatio = patioHeaderCounts ? 1 : 0;
+  return row;
+}
+
+// The summary a row holds; its room header only when read with the same PATIO rule.
+LogSummary SummaryOf(const Row& row, bool patioHeaderCounts) {
+  const auto& n = row.numbers;
+  LogSummary summary;
+  LogAnalysis& scan = summary.scan;
+  scan.LineCount = n[Row::kLines];
+  scan.ArticleCount = n[Row::kArticles];
+  scan.LowestNumber = static_cast<int32_t>(n[Row::kLowest]);
+  scan.HighestNumber = static_cast<int32_t>(n[Row::kHighest]);
+  scan.EarliestDate = DateTimeOfKey(n[Row::kEarliest]);
+  scan.LatestDate = DateTimeOfKey(n[Row::kLatest]);
+  scan.FirstHeaderBytes = n[Row::kFirstHeaderBytes];
+  scan.ArticleBytes = n[Row::kArticleBytes];
+  scan.Irregular = n[Row::kIrregular] != 0;
+  if ((row.headerPatio != 0) == patioHeaderCounts) summary.roomHeader = row.roomHeader;
+  return summary;
+}
+
+Row ReadRow(sqlite3_stmt* s) {
+  Row row;
+  for (size_t i = 0; i < Row::kNumbers; ++i) row.numbers[i] = sqlite3_column_int64(s, static_cast<int>(i));
+  if (sqlite3_column_type(s, Row::kRoomHeaderColumn) != SQLITE_NULL) {
+    const char* bytes = static_cast<const char*>(sqlite3_column_blob(s, Row::kRoomHeaderColumn));
+    row.roomHeader.emplace(bytes != nullptr ? bytes : "",
+                           static_cast<size_t>(sqlite3_column_bytes(s, Row::kRoomHeaderColumn)));
+  }
+  row.headerPatio = sqlite3_column_int64(s, Row::kHeaderPatioColumn);
+  return row;
+}
+
+// The row's columns, its time of use and its checksum bound to parameters 1 to 18.
+void BindRow(sqlite3_stmt* s, const Row& row, int64_t used) {
+  for (size_t i = 0; i < Row::kNumbers; ++i) sqlite3_bind_int64(s, static_cast<int>(i) + 1, row.numbers[i]);
+  if (row.roomHeader)
+    sqlite3_bind_blob64(s, Row::kRoomHeaderColumn + 1, row.roomHeader->data(), row.roomHeader->size(),
+                        SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(s, Row::kRoomHeaderColumn + 1);
+  sqlite3_bind_int64(s, Row::kHeaderPatioColumn + 1, row.headerPatio);
+  sqlite3_bind_int64(s, Row::kUsedColumn + 1, used);
+  sqlite3_bind_int64(s, Row::kChecksumColumn + 1, row.Checksum());
 }
 
 // The statement, finalized however the scope ends.
@@ -76,6 +175,11 @@ class Statement {
 };
 
 int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+std::string TextColumn(sqlite3_stmt* s, int column) {
+  const unsigned char* text = sqlite3_column_text(s, column);
+  return text != nullptr ? reinterpret_cast<const char*>(text) : "";
+}
 
 bool MakeFolders(const std::string& folder) {
   for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
@@ -146,41 +250,93 @@ bool AnalysisCache::OpenDatabase() {
   sqlite3_busy_timeout(db_, kBusyMilliseconds);
   if (options_.maxPages > 0) Execute(db_, ("PRAGMA max_page_count = " + std::to_string(options_.maxPages)).c_str());
 
-  Statement version(db_, "PRAGMA user_version");
-  code = version.code() == SQLITE_OK ? sqlite3_step(version.get()) : version.code();
-  if (code != SQLITE_ROW) {
-    Problem problem = ProblemOf(code);
-    Note(problem, sqlite3_errmsg(db_));
-    return problem == Problem::kDamaged && Rebuild();
-  }
-  const int found = sqlite3_column_int(version.get(), 0);
-  if (found == kCacheVersion) return Execute(db_, "PRAGMA synchronous = NORMAL") == SQLITE_OK;
-
-  if (found != 0) {
-    Note(Problem::kOtherVersion);
-    return Rebuild();
-  }
-  Statement tables(db_, "SELECT count(*) FROM sqlite_schema");
-  code = tables.code() == SQLITE_OK ? sqlite3_step(tables.get()) : tables.code();
-  if (code != SQLITE_ROW) {
-    Note(ProblemOf(code), sqlite3_errmsg(db_));
+  std::string mode;
+  code = SwitchToWal(mode);
+  if (code != SQLITE_OK) return Unusable(code);
+  if (sqlite3_stricmp(mode.c_str(), "wal") != 0) {
+    Note(Problem::kFailed, "journal_mode " + mode);
     return false;
   }
-  if (sqlite3_column_int(tables.get(), 0) != 0) {  // somebody else's database under our name
+  Layout layout = Layout::kNone;
+  code = ReadLayout(layout);
+  if (code == SQLITE_OK && layout == Layout::kNone) code = MakeLayout(layout);
+  if (code == SQLITE_OK) code = Execute(db_, "PRAGMA synchronous = NORMAL");
+  if (code != SQLITE_OK) return Unusable(code);
+  if (layout == Layout::kOther) {
     Note(Problem::kOtherVersion);
     return Rebuild();
   }
-  // A new database: its layout in one transaction.
-  Execute(db_, "PRAGMA journal_mode = WAL");
-  const std::string create = std::string("BEGIN IMMEDIATE; ") + kSchema +
-                             "; PRAGMA user_version = " + std::to_string(kCacheVersion) + "; COMMIT";
-  code = Execute(db_, create.c_str());
+  return true;
+}
+
+// WAL lets a collection read the cache while another process writes its
+// entries. The mode cannot change while a statement holds the database, so
+// it is set before any other; the pragma answers with the mode in use. The
+// change takes the database for a moment, and SQLite does not wait for that
+// while another process is making the database: it is tried again until the
+// busy time is over.
+int AnalysisCache::SwitchToWal(std::string& mode) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  for (;;) {
+    Statement pragma(db_, "PRAGMA journal_mode = WAL");
+    const int code = pragma.code() == SQLITE_OK ? sqlite3_step(pragma.get()) : pragma.code();
+    if (code == SQLITE_ROW) {
+      mode = TextColumn(pragma.get(), 0);
+      return SQLITE_OK;
+    }
+    if ((code & 0xFF) != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) return code;
+    sqlite3_sleep(kRetryMilliseconds);
+  }
+}
+
+// Ours: this version, and no table but ours as we make it. None: a new
+// file. Another: another version, another program's, or a table changed.
+int AnalysisCache::ReadLayout(Layout& layout) {
+  int version = 0;
+  {
+    Statement pragma(db_, "PRAGMA user_version");
+    const int code = pragma.code() == SQLITE_OK ? sqlite3_step(pragma.get()) : pragma.code();
+    if (code != SQLITE_ROW) return code;
+    version = sqlite3_column_int(pragma.get(), 0);
+  }
+  std::vector<std::string> tables;
+  Statement schema(db_, "SELECT sql FROM sqlite_schema");
+  int code = schema.code();
+  if (code == SQLITE_OK)
+    while ((code = sqlite3_step(schema.get())) == SQLITE_ROW) tables.push_back(TextColumn(schema.get(), 0));
+  if (code != SQLITE_DONE && code != SQLITE_OK) return code;
+  if (version == 0 && tables.empty())
+    layout = Layout::kNone;
+  else if (version == kCacheVersion && tables == std::vector<std::string>{kSchema})
+    layout = Layout::kOurs;
+  else
+    layout = Layout::kOther;
+  return SQLITE_OK;
+}
+
+// A new database gets its layout in one transaction, unless another process
+// has just made it.
+int AnalysisCache::MakeLayout(Layout& layout) {
+  int code = Execute(db_, "BEGIN IMMEDIATE");
+  if (code == SQLITE_OK) code = ReadLayout(layout);
+  if (code == SQLITE_OK && layout == Layout::kNone) {
+    const std::string create = std::string(kSchema) + "; PRAGMA user_version = " + std::to_string(kCacheVersion);
+    code = Execute(db_, create.c_str());
+    if (code == SQLITE_OK) layout = Layout::kOurs;
+  }
+  if (code == SQLITE_OK) code = Execute(db_, "COMMIT");
   if (code != SQLITE_OK) {
     Note(ProblemOf(code), sqlite3_errmsg(db_));
     Execute(db_, "ROLLBACK");
-    return false;
   }
-  return Execute(db_, "PRAGMA synchronous = NORMAL") == SQLITE_OK;
+  return code;
+}
+
+// A database that cannot be used as it stands: a damaged one is made anew.
+bool AnalysisCache::Unusable(int code) {
+  const Problem problem = ProblemOf(code);
+  Note(problem, sqlite3_errmsg(db_));
+  return problem == Problem::kDamaged && Rebuild();
 }
 
 bool AnalysisCache::Prepare() {
@@ -256,26 +412,18 @@ std::optional<LogSummary> AnalysisCache::Find(const FileIdentity& log, bool pati
     Fail(code);
     return std::nullopt;
   }
-  auto column = [this](int i) { return sqlite3_column_int64(find_, i); };
-  if (column(0) != log.size || column(1) != log.modifiedNs || column(2) != log.changedNs) return std::nullopt;
-  LogSummary summary;
-  LogAnalysis& scan = summary.scan;
-  scan.LineCount = column(3);
-  scan.ArticleCount = column(4);
-  scan.LowestNumber = static_cast<int32_t>(column(5));
-  scan.HighestNumber = static_cast<int32_t>(column(6));
-  scan.EarliestDate = DateTimeOfKey(column(7));
-  scan.LatestDate = DateTimeOfKey(column(8));
-  scan.FirstHeaderBytes = column(9);
-  scan.ArticleBytes = column(10);
-  scan.Irregular = column(11) != 0;
-  if (sqlite3_column_type(find_, 12) != SQLITE_NULL && (column(13) != 0) == patioHeaderCounts) {
-    const char* bytes = static_cast<const char*>(sqlite3_column_blob(find_, 12));
-    summary.roomHeader.emplace(bytes != nullptr ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(find_, 12)));
-  }
-  if (column(14) < now_ - kSecondsPerDay) touched_.push_back(log);
+  const Row row = ReadRow(find_);
+  const int64_t used = sqlite3_column_int64(find_, Row::kUsedColumn);
+  const int64_t checksum = sqlite3_column_int64(find_, Row::kChecksumColumn);
   sqlite3_reset(find_);
-  return summary;
+  // A row changed on disk counts as missing: the log is read again, and its
+  // entry written anew.
+  if (checksum != row.Checksum()) return std::nullopt;
+  const auto& n = row.numbers;
+  if (n[Row::kSize] != log.size || n[Row::kModified] != log.modifiedNs || n[Row::kChanged] != log.changedNs)
+    return std::nullopt;
+  if (used < now_ - kSecondsPerDay) touched_.push_back(log);
+  return SummaryOf(row, patioHeaderCounts);
 }
 
 void AnalysisCache::Keep(const FileIdentity& log, bool patioHeaderCounts, const LogSummary& summary) {
@@ -291,12 +439,17 @@ void AnalysisCache::Keep(const FileIdentity& log, bool patioHeaderCounts, const 
 void AnalysisCache::Save() {
   std::lock_guard lock(mutex_);
   EndReading();
-  if (rebuild_) {
-    rebuild_ = false;
-    inUse_ = Rebuild() && Prepare();
+  // Damage found while reading, or while writing: made anew (once), and the
+  // entries written there.
+  for (;;) {
+    if (rebuild_) {
+      rebuild_ = false;
+      inUse_ = Rebuild() && Prepare();
+    }
+    if (!inUse_ || (kept_.empty() && touched_.empty()) || WriteKept()) break;
+    Execute(db_, "ROLLBACK");
+    if (!rebuild_) break;
   }
-  if (!inUse_ || (kept_.empty() && touched_.empty())) return;
-  if (!WriteKept()) Execute(db_, "ROLLBACK");
   kept_.clear();
   touched_.clear();
 }
@@ -316,29 +469,9 @@ bool AnalysisCache::WriteKept() {
       return false;
     }
   for (const Entry& entry : kept_) {
-    const LogAnalysis& scan = entry.summary.scan;
     sqlite3_stmt* s = store.get();
     sqlite3_reset(s);
-    sqlite3_bind_int64(s, 1, AsColumn(entry.log.device));
-    sqlite3_bind_int64(s, 2, AsColumn(entry.log.inode));
-    sqlite3_bind_int64(s, 3, entry.log.size);
-    sqlite3_bind_int64(s, 4, entry.log.modifiedNs);
-    sqlite3_bind_int64(s, 5, entry.log.changedNs);
-    sqlite3_bind_int64(s, 6, scan.LineCount);
-    sqlite3_bind_int64(s, 7, scan.ArticleCount);
-    sqlite3_bind_int64(s, 8, scan.LowestNumber);
-    sqlite3_bind_int64(s, 9, scan.HighestNumber);
-    sqlite3_bind_int64(s, 10, scan.EarliestDate.Key());
-    sqlite3_bind_int64(s, 11, scan.LatestDate.Key());
-    sqlite3_bind_int64(s, 12, scan.FirstHeaderBytes);
-    sqlite3_bind_int64(s, 13, scan.ArticleBytes);
-    sqlite3_bind_int(s, 14, scan.Irregular ? 1 : 0);
-    if (entry.summary.roomHeader)
-      sqlite3_bind_blob64(s, 15, entry.summary.roomHeader->data(), entry.summary.roomHeader->size(), SQLITE_TRANSIENT);
-    else
-      sqlite3_bind_null(s, 15);
-    sqlite3_bind_int(s, 16, entry.patioHeaderCounts ? 1 : 0);
-    sqlite3_bind_int64(s, 17, now_);
+    BindRow(s, RowOf(entry.log, entry.patioHeaderCounts, entry.summary), now_);
     code = sqlite3_step(s);
     if (code != SQLITE_DONE) {
       Fail(code);

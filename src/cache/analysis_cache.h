@@ -8,10 +8,16 @@
 //
 // One object serves one collection: it is opened at the start, answers and
 // takes entries from any thread, and writes what it was given in one
-// transaction at the end. Nothing about the database is ever fatal: a
-// database that is damaged, from another version, locked by another program
-// or on a full disk leaves the collection to run without it (and is made
-// anew when it can be), and the first such problem is told once.
+// transaction at the end. Several processes may use the database at once: in
+// WAL mode, one reading through a long collection never stops another from
+// writing its entries, and a writer waits for the one writing before it.
+// Each row carries a checksum of its fields, and a row that fails it (changed
+// on disk) counts as missing.
+//
+// Nothing about the database is ever fatal: a database that is damaged, from
+// another version or of another layout, locked by another program or on a
+// full disk leaves the collection to run without it (and is made anew, once,
+// when it can be), and the first such problem is told once.
 
 #include <cstddef>
 #include <cstdint>
@@ -66,8 +72,13 @@ class AnalysisCache {
  private:
   struct Entry;
   enum class Problem { kNone, kCannotOpen, kDamaged, kOtherVersion, kLocked, kFull, kFailed };
+  enum class Layout { kOurs, kNone, kOther };
 
   bool OpenDatabase();
+  int SwitchToWal(std::string& mode);
+  int ReadLayout(Layout& layout);
+  int MakeLayout(Layout& layout);
+  bool Unusable(int code);
   bool Prepare();
   void Close();
   bool Rebuild();

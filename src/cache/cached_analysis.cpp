@@ -19,6 +19,7 @@ int64_t NowNanoseconds() {
 // A log's header is kept by its place: the PATIO form counts in a PATIO only.
 bool PatioHeaderCounts(LogPlace place) { return place == LogPlace::kPatio; }
 
+// The summary kept under its state, while the log at the path is still in it.
 void KeepIfUnchanged(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                      const SummarisedLog& log) {
   if (cache == nullptr || !log.keepable) return;
@@ -30,7 +31,6 @@ SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEnt
                         const std::string& nativePath, LogPlace place, const std::stop_token& stop,
                         unsigned threads = 1) {
   SummarisedLog log;
-  const int64_t startedAt = NowNanoseconds();
   if (cache != nullptr && before != nullptr && before->isFile) {
     log.identity = before->identity;
     if (auto found = cache->Find(log.identity, PatioHeaderCounts(place))) {
@@ -38,12 +38,13 @@ SummarisedLog Summarise(const FileSystem& fs, AnalysisCache* cache, const DirEnt
       log.keepable = true;  // kept already; again only with its room header added
       return log;
     }
-    log.keepable = startedAt - log.identity.modifiedNs >= kSettledNanoseconds;
   }
+  const int64_t startedAt = NowNanoseconds();
   ScanOptions options;
   options.threads = threads;
   options.keepRecords = false;
-  ScanArticles(nativePath, log.summary.scan, options, stop);
+  log.identity = ScanArticles(nativePath, log.summary.scan, options, stop);
+  log.keepable = cache != nullptr && startedAt - log.identity.modifiedNs >= kSettledNanoseconds;
   KeepIfUnchanged(fs, cache, nativePath, place, log);
   return log;
 }

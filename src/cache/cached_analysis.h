@@ -1,8 +1,9 @@
 #pragma once
 // One log's analysis summary, taken from the cache when the log has not
 // changed since it was last analysed, and read from the log otherwise (and
-// then kept in the cache, unless the log was written to within the last two
-// seconds, or while it was being read: such a write could go unseen).
+// then kept in the cache under the state that was read, unless the log was
+// written to within the two seconds before it was read: a write in the same
+// tick of its clock could go unseen).
 
 #include <stop_token>
 #include <string>
@@ -18,12 +19,15 @@ namespace tessik {
 struct SummarisedLog {
   LogSummary summary;
   bool keepable = false;
-  FileIdentity identity;  // as seen before it was read
+  // The state of the log the summary is of: the one read, or the one the
+  // cache was asked for.
+  FileIdentity identity;
 };
 
 // The scan's figures of the log at nativePath, which lies at `place` below
 // the log folder (without a cache: the scan), a large log read by up to
-// `threads` threads. Throws what ScanArticles throws.
+// `threads` threads. Throws what ScanArticles throws (LogChanged for a log
+// that changed while it was read, twice).
 SummarisedLog SummariseLog(const FileSystem& fs, AnalysisCache* cache, const std::string& nativePath, LogPlace place,
                            const std::stop_token& stop, unsigned threads = 1);
 // The same for a log whose entry was just listed or looked up: the log is

@@ -32,10 +32,17 @@ int RunSubcommand(const Subcommand& subcommand, const CliOptions& options, std::
   run.cacheNotice = [&err](const std::string& notice) {
     err << "tessik-cli: " << Cp932ToTerminalText(notice, UnknownBytes::kEscaped) << "\n";
   };
+  // A log left out of a collection is told as an error is, and fails the
+  // command once its report is out.
+  bool logLeftOut = false;
+  run.logLeftOut = [&err, &logLeftOut](const std::string& text) {
+    err << "tessik-cli: " << Cp932ToTerminalText(text, UnknownBytes::kEscaped) << "\n";
+    logLeftOut = true;
+  };
   int status = subcommand.run({options, options.arguments, platform->Get(), out, run});
   out.flush();
   if (!out) throw Error(Sjis("出力に書き込めません"));
-  return status;
+  return logLeftOut && status == kSuccess ? kFailure : status;
 }
 
 }  // namespace

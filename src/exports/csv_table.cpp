@@ -23,6 +23,12 @@ std::string CsvField(std::string_view utf8) {
   return quoted;
 }
 
+std::string CsvTextCell(std::string_view utf8) {
+  if (utf8.empty() || std::string_view("=+-@\t\r").find(utf8.front()) == std::string_view::npos)
+    return std::string(utf8);
+  return "'" + std::string(utf8);
+}
+
 CsvTable::CsvTable(const std::vector<std::string>& header) : bytes_("\xEF\xBB\xBF") { AddRecord(header); }
 
 void CsvTable::AddRecord(const std::vector<std::string>& fields) {

@@ -28,4 +28,9 @@ class CsvTable {
 // (which some readers would drop otherwise).
 std::string CsvField(std::string_view utf8);
 
+// A text as a cell that a spreadsheet takes as text: one that starts with
+// "=", "+", "-", "@", a tab or a CR would be read as a formula, and gets an
+// apostrophe in front (which the cell then shows).
+std::string CsvTextCell(std::string_view utf8);
+
 }  // namespace tessik

@@ -29,10 +29,12 @@ std::vector<std::string> Header(bool withFigures) {
 
 ExportedFigures FiguresOf(const ExportedLog& log) { return log.figures.value_or(ExportedFigures{}); }
 
+// The first four cells are texts; the others the program's own figures and times.
 std::vector<std::string> CsvRecord(const ExportedLog& log, bool withFigures) {
-  std::vector<std::string> fields = {ExportText(log.forum),    ExportText(log.file),
-                                     ExportRoomName(log.room), ExportCompactionDate(log.lastCompaction),
-                                     IsoDateTime(log.updated), std::to_string(log.sizeBytes)};
+  constexpr ExportForm csv = ExportForm::kCsv;
+  std::vector<std::string> fields = {ExportText(log.forum, csv),    ExportText(log.file, csv),
+                                     ExportRoomName(log.room, csv), ExportCompactionDate(log.lastCompaction, csv),
+                                     IsoDateTime(log.updated),      std::to_string(log.sizeBytes)};
   if (withFigures) {
     ExportedFigures figures = FiguresOf(log);
     fields.push_back(std::to_string(figures.retainedBytes));
@@ -45,14 +47,15 @@ std::vector<std::string> CsvRecord(const ExportedLog& log, bool withFigures) {
 }
 
 Json JsonLog(const ExportedLog& log, bool withFigures) {
+  constexpr ExportForm json = ExportForm::kJson;
   Json object;
-  object["forum"] = ExportText(log.forum);
-  object["file"] = ExportText(log.file);
-  object["room"] = ExportRoomName(log.room);
+  object["forum"] = ExportText(log.forum, json);
+  object["file"] = ExportText(log.file, json);
+  object["room"] = ExportRoomName(log.room, json);
   if (IsUnknownCompactionDate(log.lastCompaction))
     object["lastCompaction"] = nullptr;
   else
-    object["lastCompaction"] = ExportCompactionDate(log.lastCompaction);
+    object["lastCompaction"] = ExportCompactionDate(log.lastCompaction, json);
   object["updated"] = IsoDateTime(log.updated);
   object["sizeBytes"] = log.sizeBytes;
   if (withFigures) {
@@ -78,7 +81,7 @@ std::string LogTableJson(const LogTable& table) {
   Json document;
   document["generated"] = IsoDateTime(table.generated);
   Json forums = Json::array();
-  for (const auto& forum : table.forums) forums.push_back(ExportText(forum));
+  for (const auto& forum : table.forums) forums.push_back(ExportText(forum, ExportForm::kJson));
   document["forums"] = std::move(forums);
   Json logs = Json::array();
   for (const auto& log : table.logs) logs.push_back(JsonLog(log, table.withFigures));

@@ -1,10 +1,12 @@
 #include "model/room_detail_command.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "cache/cached_analysis.h"
 #include "model/program_model.h"
 #include "platform/errors.h"
+#include "platform/work_in_order.h"
 #include "reports/forum_logs.h"
 #include "reports/report_messages.h"
 #include "roomlogs/detail_report.h"
@@ -29,13 +31,16 @@ RoomDetail AnalyseRoomDetail(const FileSystem& fs, const RoomDetailInput& input,
   static const std::string analysing = Sjis("ﾛｸﾞﾌｧｲﾙの詳細情報を取得中...");
   if (progress) progress({analysing, 0, 1});
   const int64_t clusterSize = ClusterSizeOf(fs, input.path);
-  auto entry = fs.Stat(input.path);
-  if (!entry) ThrowFileError(ENOENT, input.path);
+  if (!fs.Stat(input.path)) ThrowFileError(ENOENT, input.path);
   CollectionCache cache(run);
-  LogAnalysis analysis = SummariseLog(fs, cache.get(), input.path, input.place, run.stop, run.jobs).summary.scan;
+  // A part of the log for each thread, up to one for each core: more parts
+  // would only wait for a core, each with its own table for the join.
+  const unsigned threads = std::min(run.jobs, DefaultJobs());
+  SummarisedLog log = SummariseLog(fs, cache.get(), input.path, input.place, run.stop, threads);
+  LogAnalysis& analysis = log.summary.scan;
   analysis.FilePath = input.path;
-  analysis.FileSize = entry->size;
-  analysis.TimeStamp = entry->modified;
+  analysis.FileSize = log.identity.size;
+  analysis.TimeStamp = ModifiedTimeOf(log.identity);
   analysis.ClusterSize = clusterSize;
   return {analysis.FilePath, input.roomName, DetailReportLines(analysis, input.lastCompaction)};
 }

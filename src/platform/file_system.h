@@ -13,20 +13,9 @@
 #include <vector>
 
 #include "platform/date_time.h"
+#include "platform/file_identity.h"
 
 namespace tessik {
-
-// What tells one state of a file from another: the file (device and inode),
-// its size, and its last modification and change times to the nanosecond.
-// Any write changes at least one of them.
-struct FileIdentity {
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  int64_t size = 0;
-  int64_t modifiedNs = 0;  // since 1970, UTC
-  int64_t changedNs = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
 
 struct DirEntry {
   std::string diskName;  // the name's bytes on disk

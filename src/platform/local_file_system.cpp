@@ -23,9 +23,9 @@ void FillFromStat(DirEntry& entry, const struct stat& st) {
   entry.isFile = S_ISREG(st.st_mode);
   entry.hidden = !entry.diskName.empty() && entry.diskName.front() == '.';
   entry.size = st.st_size;
-  entry.modified = FileTimeFromUnix(st.st_mtim.tv_sec);
   entry.identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), st.st_size,
                     Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+  entry.modified = ModifiedTimeOf(entry.identity);
 }
 
 DirEntry EntryFromStat(std::string_view diskName, const struct stat& st) {

@@ -22,9 +22,15 @@ namespace tessik {
 // The threads a collection may use by default: one per core.
 unsigned DefaultJobs();
 
+// The threads that may work at once when `jobs` are asked for: each may hold
+// a file or two open, and the program's own files (the cache, a report, the
+// window's) stay open beside them, within what the process may open.
+unsigned JobsWithinOpenFiles(unsigned jobs);
+
 // For each index i from 0 to count - 1, in order, on the calling thread:
 // before(i), then take(i, work(i)). work(i, stop) runs ahead of its turn on
-// one of `jobs` threads: jobs - 1 helpers and the calling thread, which works
+// one of `jobs` threads (JobsWithinOpenFiles of them at most: the work reads
+// files): jobs - 1 helpers and the calling thread, which works
 // on the items no thread has taken yet while the one whose turn it is is not
 // done (all on the calling thread when jobs is 1). Throws Cancelled once
 // `stop` is requested (an item whose turn has come after that is not taken);
@@ -34,6 +40,7 @@ template <typename Result>
 void WorkInOrder(size_t count, unsigned jobs, const std::stop_token& stop,
                  const std::function<Result(size_t, const std::stop_token&)>& work,
                  const std::function<void(size_t)>& before, const std::function<void(size_t, Result&&)>& take) {
+  jobs = JobsWithinOpenFiles(jobs);
   if (jobs <= 1 || count <= 1) {
     for (size_t i = 0; i < count; ++i) {
       before(i);

@@ -1,5 +1,7 @@
 #include "reports/collection_run.h"
 
+#include "roomlogs/log_analysis.h"
+
 namespace tessik {
 
 CollectionCache::CollectionCache(const CollectionRun& run) : run_(run) {
@@ -19,6 +21,12 @@ CollectionCache::~CollectionCache() {
   } catch (...) {
     // a notice that cannot be shown is no reason to lose the collection's result
   }
+}
+
+void LogsLeftOut::Add(const std::string& nativePath) { texts_.push_back(LogChanged(nativePath).what()); }
+
+void LogsLeftOut::Tell() const {
+  for (const std::string& text : texts_) run_.logLeftOut(text);
 }
 
 }  // namespace tessik

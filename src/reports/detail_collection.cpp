@@ -21,6 +21,19 @@ bool PassesDirectoryTests(const DirEntry& log, const DetailConditions& condition
   return true;
 }
 
+// The log's summary; nothing for a log that changed while it was read,
+// twice, when the run can tell that it left it out.
+std::optional<SummarisedLog> SummariseOrLeaveOut(const FileSystem& fs, AnalysisCache* cache, const DirEntry& entry,
+                                                 const std::string& path, LogPlace place, const std::stop_token& stop,
+                                                 const LogsLeftOut& leftOut) {
+  try {
+    return SummariseLog(fs, cache, entry, path, place, stop);
+  } catch (const LogChanged&) {
+    if (!leftOut.Allowed()) throw;
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 int64_t MeasureRetainedBytes(const std::string& nativePath) { return MeasureRetained(nativePath).retainedBytes; }
@@ -37,26 +50,30 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
   static const std::string collecting = Sjis("のﾛｸﾞﾌｧｲﾙの詳細情報を取得中 ");
   static const std::string reading = Sjis("を読み込み中");
   CollectionCache cache(run);
+  LogsLeftOut leftOut(run);
   std::vector<DetailRow> rows;
   rows.reserve(rooms.size());
   Progress state{currentForum + collecting, 0, rooms.size()};
   const LogPlace place = LogPlaceOfFolder(currentForum);
 
-  auto readLog = [&](size_t i, const std::stop_token& stop) {
+  // A row, or nothing for a log left out.
+  auto readLog = [&](size_t i, const std::stop_token& stop) -> std::optional<DetailRow> {
     const RoomLogEntry& room = rooms[i];
     auto entry = fs.Stat(room.Path);
     if (!entry || entry->isFolder) ThrowFileError(ENOENT, room.Path);
+    const std::optional<SummarisedLog> log =
+        SummariseOrLeaveOut(fs, cache.get(), *entry, room.Path, place, stop, leftOut);
+    if (!log) return std::nullopt;
     DetailRow row;
     row.FileLabel = room.FileName;
     row.RoomName = room.RoomName;
     row.LastCompaction = room.LastCompaction;
-    row.Updated = entry->modified;
+    row.Updated = ModifiedTimeOf(log->identity);
     row.StampForm = UpdateStampForm::kDashesToTheMinute;
-    row.FileSize = entry->size;
+    row.FileSize = log->identity.size;
     row.ClusterSize = ClusterSizeOf(fs, room.Path);
-    const LogAnalysis scan = SummariseLog(fs, cache.get(), *entry, room.Path, place, stop).summary.scan;
-    row.RetainedBytes = RetainedBytes(scan);
-    row.Irregular = scan.Irregular;
+    row.RetainedBytes = RetainedBytes(log->summary.scan);
+    row.Irregular = log->summary.scan.Irregular;
     row.Forum = currentForum;
     row.Path = room.Path;
     return row;
@@ -67,8 +84,14 @@ std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::stri
     state.status = currentForum + collecting + ":" + rooms[i].FileName + reading;
     progress(state);
   };
-  WorkInOrder<DetailRow>(rooms.size(), run.jobs, run.stop, readLog, tell,
-                         [&](size_t, DetailRow&& row) { rows.push_back(std::move(row)); });
+  WorkInOrder<std::optional<DetailRow>>(rooms.size(), run.jobs, run.stop, readLog, tell,
+                                        [&](size_t i, std::optional<DetailRow>&& row) {
+                                          if (row)
+                                            rows.push_back(std::move(*row));
+                                          else
+                                            leftOut.Add(rooms[i].Path);
+                                        });
+  leftOut.Tell();
   return rows;
 }
 
@@ -76,9 +99,16 @@ namespace {
 
 // What a log that meets the conditions adds to its row.
 struct PassingLog {
+  FileIdentity read;  // the state of the log read
   int64_t retainedBytes = 0;
   bool irregular = false;
   std::string header;
+};
+
+// What came of reading a log under the conditions.
+struct ConditionsOutcome {
+  std::optional<PassingLog> passing;
+  bool leftOut = false;
 };
 
 }  // namespace
@@ -88,6 +118,7 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
                                             const ProgressCallback& progress, const CollectionRun& run) {
   static const std::string collecting = Sjis("の情報を収集中... :");
   CollectionCache cache(run);
+  LogsLeftOut leftOut(run);
   DetailCollection result;
   const std::vector<ForumLogs> checked = ListCheckedForumLogs(fs, logFolder, forums);
   const std::vector<ForumStep> steps = ForumSteps(checked);
@@ -95,15 +126,17 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
   for (const auto& forum : checked) state.total += forum.roomLogs.size() + forum.archives.size();
 
   // Read on the threads: the log's scan, and its header when it passes.
-  auto readLog = [&](size_t i, const std::stop_token& stop) -> std::optional<PassingLog> {
+  auto readLog = [&](size_t i, const std::stop_token& stop) -> ConditionsOutcome {
     const ForumStep& step = steps[i];
-    if (step.kind != ForumStep::kLog || !PassesDirectoryTests(*step.log, conditions)) return std::nullopt;
+    if (step.kind != ForumStep::kLog || !PassesDirectoryTests(*step.log, conditions)) return {};
     const std::string path = JoinPath(step.forum->folder, step.log->diskName);
-    SummarisedLog log = SummariseLog(fs, cache.get(), *step.log, path, step.forum->place, stop);
-    const int64_t retained = RetainedBytes(log.summary.scan);
-    if (conditions.gainEnabled && step.log->size - retained < conditions.minGainBytes) return std::nullopt;
-    return PassingLog{retained, log.summary.scan.Irregular,
-                      RoomHeaderOf(fs, cache.get(), path, step.forum->place, log, stop)};
+    std::optional<SummarisedLog> log =
+        SummariseOrLeaveOut(fs, cache.get(), *step.log, path, step.forum->place, stop, leftOut);
+    if (!log) return {std::nullopt, true};
+    const int64_t retained = RetainedBytes(log->summary.scan);
+    if (conditions.gainEnabled && log->identity.size - retained < conditions.minGainBytes) return {};
+    return {PassingLog{log->identity, retained, log->summary.scan.Irregular,
+                       RoomHeaderOf(fs, cache.get(), path, step.forum->place, *log, stop)}};
   };
 
   // In turn: the forum's own files, and the progress.
@@ -129,17 +162,19 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
     }
   };
 
-  auto addRow = [&](size_t i, std::optional<PassingLog>&& passing) {
-    if (!passing) return;
+  auto addRow = [&](size_t i, ConditionsOutcome&& outcome) {
     const ForumStep& step = steps[i];
+    if (outcome.leftOut) leftOut.Add(JoinPath(step.forum->folder, step.log->diskName));
+    if (!outcome.passing) return;
+    const PassingLog* passing = &*outcome.passing;
     const DirEntry& log = *step.log;
     DetailRow row;
     row.FileLabel = step.forum->relativeFolder + " " + log.name;
     row.RoomName = BulkRoomName(names[step.place], passing->header);
     row.LastCompaction = passing->header.empty() ? UnknownCompactionDate() : CompactionDateOf(passing->header);
-    row.Updated = log.modified;
+    row.Updated = ModifiedTimeOf(passing->read);
     row.StampForm = UpdateStampForm::kSlashesToTheSecond;
-    row.FileSize = log.size;
+    row.FileSize = passing->read.size;
     row.RetainedBytes = passing->retainedBytes;
     row.ClusterSize = clusterSize;
     row.Irregular = passing->irregular;
@@ -147,7 +182,8 @@ DetailCollection CollectDetailsByConditions(const FileSystem& fs, const std::str
     row.Path = JoinPath(step.forum->folder, log.diskName);
     result.rows.push_back(std::move(row));
   };
-  WorkInOrder<std::optional<PassingLog>>(steps.size(), run.jobs, run.stop, readLog, enter, addRow);
+  WorkInOrder<ConditionsOutcome>(steps.size(), run.jobs, run.stop, readLog, enter, addRow);
+  leftOut.Tell();
   return result;
 }
 

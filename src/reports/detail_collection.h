@@ -27,11 +27,13 @@ struct RetainedMeasure {
 };
 RetainedMeasure MeasureRetained(const std::string& nativePath);
 
-// One row per row of the room list, in its display order. Throws Error when
-// a log cannot be read or holds an invalid article date, Cancelled when the
-// run is stopped. The logs are read on run.jobs threads; the rows, the
-// progress and the error reported are those of one thread reading them in
-// order.
+// One row per row of the room list, in its display order; a row's size and
+// time are those of the state of the log that was read. Throws Error when a
+// log cannot be read or holds an invalid article date, Cancelled when the run
+// is stopped. A log that changed while it was read, twice, is left out and
+// told of (run.logLeftOut), or else fails as a log that cannot be read. The
+// logs are read on run.jobs threads; the rows, the progress and the error
+// reported are those of one thread reading them in order.
 std::vector<DetailRow> CollectForumDetails(const FileSystem& fs, const std::string& currentForum,
                                            const std::vector<RoomLogEntry>& rooms,
                                            const ProgressCallback& progress = {}, const CollectionRun& run = {});

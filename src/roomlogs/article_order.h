@@ -15,8 +15,9 @@ void SortByNumberThenDate(std::vector<ArticleRecord>& records);
 
 // The records of a log read in parts, each part's in the order found, the
 // parts in the log's order: the sum of the sizes of those a compaction keeps,
-// worked out on one thread per part when they are many. When `kept` is given
-// it receives those records in order; it may be one of the parts.
+// worked out on up to one thread per core when they are many, with one table
+// of counters per thread however many the parts. When `kept` is given it
+// receives those records in order; it may be one of the parts.
 int64_t KeptArticleBytes(const std::vector<std::vector<ArticleRecord>*>& parts, std::vector<ArticleRecord>* kept);
 
 }  // namespace tessik

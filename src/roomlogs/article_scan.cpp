@@ -357,7 +357,7 @@ LinesRead ScanAllLines(LogLineReader& reader, ArticleScanner& scanner, const Sca
 // Where the parts of a log start: at 0, and after the first article boundary
 // past each equal share of the file. A share without a boundary near its
 // start stays with the part before it.
-std::vector<int64_t> PartStarts(ReadOnlyFile& file, unsigned parts) {
+std::vector<int64_t> PartStarts(const ReadOnlyFile& file, unsigned parts) {
   constexpr size_t kSearched = size_t{1} << 18;
   const int64_t size = file.size();
   std::vector<int64_t> starts = {0};
@@ -382,10 +382,10 @@ struct LogPart {
   std::exception_ptr error;
 
   // `abandonAll` as for ArticleScanner.
-  void Scan(const std::string& nativePath, LogAnalysis& into, const ScanOptions& options, const std::stop_token& stop,
+  void Scan(const ReadOnlyFile& file, LogAnalysis& into, const ScanOptions& options, const std::stop_token& stop,
             RecordUse use, std::atomic<bool>* abandonAll = nullptr) {
-    scanner.emplace(nativePath, into, use, start > 0, abandonAll);
-    LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, end, stop);
+    scanner.emplace(file.path(), into, use, start > 0, abandonAll);
+    LogLineReader reader(file, options.bufferSize, options.kernel, options.longestHeldLine, end, stop);
     if (start > 0) reader.StartAt(start);
     scanner->ReserveRecords(std::min(end, reader.FileSize()) - start);
     lines = ScanAllLines(reader, *scanner, options);
@@ -396,26 +396,26 @@ struct LogPart {
 // How a sum by date reads the log again: the records of the articles whose
 // header lines start in [from, to), as found (`from` is a line start outside
 // any article), read as a part of the log is.
-KeptBytesByDate::RecordsBetween ReadingAgain(const std::string& nativePath, const ScanOptions& options,
+KeptBytesByDate::RecordsBetween ReadingAgain(const ReadOnlyFile& file, const ScanOptions& options,
                                              const std::stop_token& stop) {
-  return [&nativePath, &options, stop](int64_t from, int64_t to) {
+  return [&file, &options, stop](int64_t from, int64_t to) {
     LogPart stretch;
     stretch.start = from;
     stretch.end = to;
-    stretch.Scan(nativePath, stretch.analysis, options, stop, RecordUse::kKept);
+    stretch.Scan(file, stretch.analysis, options, stop, RecordUse::kKept);
     return std::move(stretch.analysis.Articles);
   };
 }
 
 // The log scanned on this thread. False when it is to be read again with its
 // records (summed by date, that could not tell).
-bool ScanWhole(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
-               const std::stop_token& stop, RecordUse use) {
-  ArticleScanner scanner(nativePath, analysis, use);
-  LogLineReader reader(nativePath, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
+bool ScanWhole(const ReadOnlyFile& file, LogAnalysis& analysis, const ScanOptions& options, const std::stop_token& stop,
+               RecordUse use) {
+  ArticleScanner scanner(file.path(), analysis, use);
+  LogLineReader reader(file, options.bufferSize, options.kernel, options.longestHeldLine, INT64_MAX, stop);
   scanner.ReserveRecords(reader.FileSize());
   const int64_t lineCount = ScanAllLines(reader, scanner, options).count;
-  return !scanner.Abandoned() && scanner.Finish(lineCount, ReadingAgain(nativePath, options, stop));
+  return !scanner.Abandoned() && scanner.Finish(lineCount, ReadingAgain(file, options, stop));
 }
 
 enum class PartsRead {
@@ -430,7 +430,7 @@ enum class PartsRead {
 // The log scanned in parts side by side, their results joined in the log's
 // order; unless joined, `analysis` is to be made anew. Throws what the first
 // part throws, and Cancelled once `stop` is requested.
-PartsRead ScanInParts(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+PartsRead ScanInParts(const ReadOnlyFile& file, LogAnalysis& analysis, const ScanOptions& options,
                       const std::stop_token& stop, const std::vector<int64_t>& starts, RecordUse use) {
   std::vector<std::unique_ptr<LogPart>> parts;
   for (size_t k = 0; k < starts.size(); ++k) {
@@ -457,12 +457,12 @@ PartsRead ScanInParts(const std::string& nativePath, LogAnalysis& analysis, cons
       threads.emplace_back([&, k] {
         LogPart& part = *parts[k];
         try {
-          part.Scan(nativePath, part.analysis, options, partsStop.get_token(), use, abandonAll);
+          part.Scan(file, part.analysis, options, partsStop.get_token(), use, abandonAll);
         } catch (...) {
           part.error = std::current_exception();
         }
       });
-    parts[0]->Scan(nativePath, analysis, options, partsStop.get_token(), use, abandonAll);
+    parts[0]->Scan(file, analysis, options, partsStop.get_token(), use, abandonAll);
   }
   ThrowIfStopped(stop);
   if (abandoned) return PartsRead::kReadWithRecords;
@@ -478,32 +478,44 @@ PartsRead ScanInParts(const std::string& nativePath, LogAnalysis& analysis, cons
     lineCount += parts[k]->lines.count;
     records.push_back(&parts[k]->analysis.Articles);
   }
-  return whole.FinishParts(lineCount, records, ReadingAgain(nativePath, options, stop)) ? PartsRead::kJoined
-                                                                                        : PartsRead::kReadWithRecords;
+  return whole.FinishParts(lineCount, records, ReadingAgain(file, options, stop)) ? PartsRead::kJoined
+                                                                                  : PartsRead::kReadWithRecords;
 }
 
 // One reading of the log, in parts where it pays. False when it is to be
 // read again with its records.
-bool ScanOnce(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
-              const std::stop_token& stop, RecordUse use) {
-  if (options.threads > 1 && options.smallestPart > 0) {
-    ReadOnlyFile file(nativePath);
-    const auto parts = static_cast<unsigned>(std::min<int64_t>(options.threads, file.size() / options.smallestPart));
-    if (parts > 1) {
-      const std::vector<int64_t> starts = PartStarts(file, parts);
-      if (starts.size() > 1) {
-        const PartsRead read = ScanInParts(nativePath, analysis, options, stop, starts, use);
-        if (read != PartsRead::kReadWhole) return read == PartsRead::kJoined;
-      }
+bool ScanOnce(const ReadOnlyFile& file, LogAnalysis& analysis, const ScanOptions& options, const std::stop_token& stop,
+              RecordUse use) {
+  const int64_t shares = options.smallestPart > 0 ? file.size() / options.smallestPart : 1;
+  const auto parts = static_cast<unsigned>(std::min<int64_t>(shares, options.threads));
+  if (parts > 1) {
+    const std::vector<int64_t> starts = PartStarts(file, parts);
+    if (starts.size() > 1) {
+      const PartsRead read = ScanInParts(file, analysis, options, stop, starts, use);
+      if (read != PartsRead::kReadWhole) return read == PartsRead::kJoined;
     }
   }
-  return ScanWhole(nativePath, analysis, options, stop, use);
+  return ScanWhole(file, analysis, options, stop, use);
+}
+
+// The log read once, as it is now: every part of it, and any stretch read
+// again, through the one open file.
+void ScanFile(const ReadOnlyFile& file, LogAnalysis& analysis, const ScanOptions& options,
+              const std::stop_token& stop) {
+  if (options.keepRecords) {
+    ScanOnce(file, analysis, options, stop, RecordUse::kKept);
+  } else if (!ScanOnce(file, analysis, options, stop, RecordUse::kSummedByDate)) {
+    ScanOnce(file, analysis, options, stop, RecordUse::kOrdered);
+  }
 }
 
 }  // namespace
 
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
-                  const std::stop_token& stop) {
+LogChanged::LogChanged(const std::string& nativePath)
+    : Error(DiskNameToCp932(nativePath) + Sjis(": 読み取り中にログが変更されました")) {}
+
+FileIdentity ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options,
+                          const std::stop_token& stop) {
   StartAfresh(analysis);
   struct DropRecords {  // however the scan ends
     LogAnalysis& analysis;
@@ -512,10 +524,17 @@ void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const Sc
       if (drop) analysis.Articles = {};
     }
   } dropRecords{analysis, !options.keepRecords};
-  if (options.keepRecords) {
-    ScanOnce(nativePath, analysis, options, stop, RecordUse::kKept);
-  } else if (!ScanOnce(nativePath, analysis, options, stop, RecordUse::kSummedByDate)) {
-    ScanOnce(nativePath, analysis, options, stop, RecordUse::kOrdered);
+  // The host appends to a log while it runs and replaces it when it compacts
+  // it: a log that changed while it was read is read again, once.
+  for (int reading = 1;; ++reading) {
+    ReadOnlyFile file(nativePath);
+    try {
+      ScanFile(file, analysis, options, stop);
+    } catch (const Error&) {
+      if (file.Unchanged()) throw;  // the log as it is: an invalid date, a failed read
+    }
+    if (file.Unchanged()) return file.identity();
+    if (reading == 2) throw LogChanged(nativePath);
   }
 }
 

@@ -1,9 +1,5 @@
 #include "roomlogs/log_analysis.h"
 
-#include <cerrno>
-
-#include "platform/errors.h"
-
 namespace tessik {
 
 int64_t ClusterSizeOf(const FileSystem& fs, const std::string& nativePath) {
@@ -15,11 +11,9 @@ LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath, cons
   LogAnalysis analysis;
   analysis.FilePath = nativePath;
   analysis.ClusterSize = ClusterSizeOf(fs, nativePath);
-  auto entry = fs.Stat(nativePath);
-  if (!entry) ThrowFileError(ENOENT, nativePath);
-  analysis.FileSize = entry->size;
-  analysis.TimeStamp = entry->modified;
-  ScanArticles(nativePath, analysis, {}, stop);
+  const FileIdentity read = ScanArticles(nativePath, analysis, {}, stop);
+  analysis.FileSize = read.size;
+  analysis.TimeStamp = ModifiedTimeOf(read);
   return analysis;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/date_time.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "roomlogs/log_lines.h"
 
@@ -53,7 +54,7 @@ inline constexpr DateTime kLatestDateStart = MakeDateTime(1985, 4, 1);
 inline constexpr int64_t kUnknownClusterSize = 32768;
 
 struct LogAnalysis {
-  // From the file's directory entry and volume, filled by AnalyseLog.
+  // Of the state of the file that was read, and of its volume, filled by AnalyseLog.
   std::string FilePath;  // native
   int64_t FileSize = 0;
   DateTime TimeStamp;
@@ -90,19 +91,30 @@ struct ScanOptions {
   bool keepRecords = true;
 };
 
+// A log that changed while it was read, and again while it was read once
+// more: "<path>: 読み取り中にログが変更されました".
+class LogChanged : public Error {
+ public:
+  explicit LogChanged(const std::string& nativePath);
+};
+
 // Scans the log at nativePath and sets the scan fields of analysis (the others
-// stay as they are). Throws Error when the file cannot be read, or when an
-// article date line holds no valid date (the text names the file and the line);
-// throws Cancelled, within one buffer of the log, once `stop` is requested.
-void ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options = {},
-                  const std::stop_token& stop = {});
+// stay as they are); returns the state of the log that was read. Every part
+// of the log is read through one open file, and a log that changed while it
+// was read (written to, cut short, replaced) is read again: the figures are
+// always those of one state. Throws LogChanged when it changed again, Error
+// when the file cannot be read, or when an article date line holds no valid
+// date (the text names the file and the line); throws Cancelled, within one
+// buffer of the log, once `stop` is requested.
+FileIdentity ScanArticles(const std::string& nativePath, LogAnalysis& analysis, const ScanOptions& options = {},
+                          const std::stop_token& stop = {});
 
 // The allocation unit of the volume holding path, in bytes; 32768 when unknown.
 int64_t ClusterSizeOf(const FileSystem& fs, const std::string& nativePath);
 
-// The whole analysis of one log: directory entry, cluster size and scan.
-// Throws Error when the file is missing or cannot be read, and Cancelled once
-// `stop` is requested.
+// The whole analysis of one log: cluster size and scan, its size and time
+// those of the state read. Throws Error when the file is missing or cannot be
+// read, and Cancelled once `stop` is requested.
 LogAnalysis AnalyseLog(const FileSystem& fs, const std::string& nativePath, const std::stop_token& stop = {});
 
 }  // namespace tessik

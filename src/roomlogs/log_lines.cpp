@@ -1,6 +1,7 @@
 #include "roomlogs/log_lines.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 
@@ -32,11 +33,32 @@ size_t LastLineEndBefore(const BlockBits* bits, size_t from, size_t before) {
   return SIZE_MAX;
 }
 
+using ReadHook = std::function<void(const std::string& path, int64_t offset)>;
+std::atomic<const ReadHook*> readHook = nullptr;
+
 }  // namespace
+
+void SetLogReadHookForTesting(ReadHook hook) {
+  static std::unique_ptr<const ReadHook> current;
+  std::unique_ptr<const ReadHook> next = hook ? std::make_unique<const ReadHook>(std::move(hook)) : nullptr;
+  readHook.store(next.get(), std::memory_order_release);
+  current = std::move(next);
+}
 
 LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::optional<LineScanKernel> kernel,
                              size_t longestHeldLine, int64_t stopAt, std::stop_token stop)
-    : file_(path),
+    : LogLineReader(std::make_unique<ReadOnlyFile>(path), nullptr, bufferSize, kernel, longestHeldLine, stopAt,
+                    std::move(stop)) {}
+
+LogLineReader::LogLineReader(const ReadOnlyFile& file, size_t bufferSize, std::optional<LineScanKernel> kernel,
+                             size_t longestHeldLine, int64_t stopAt, std::stop_token stop)
+    : LogLineReader(nullptr, &file, bufferSize, kernel, longestHeldLine, stopAt, std::move(stop)) {}
+
+LogLineReader::LogLineReader(std::unique_ptr<ReadOnlyFile> ownFile, const ReadOnlyFile* file, size_t bufferSize,
+                             std::optional<LineScanKernel> kernel, size_t longestHeldLine, int64_t stopAt,
+                             std::stop_token stop)
+    : ownFile_(std::move(ownFile)),
+      file_(ownFile_ ? *ownFile_ : *file),
       stop_(std::move(stop)),
       stopAt_(std::max<int64_t>(stopAt, 0)),
       markBlocks_(MarkBlocksOf(kernel.value_or(BestKernel()))),
@@ -48,11 +70,6 @@ LogLineReader::LogLineReader(const std::string& path, size_t bufferSize, std::op
 }
 
 LogLineReader::~LogLineReader() = default;
-
-void LogLineReader::StartAt(int64_t offset) {
-  file_.Seek(offset);
-  bufferOffset_ = offset;
-}
 
 // A new buffer of `capacity` bytes, holding the unfinished line of the old one.
 void LogLineReader::Grow(size_t capacity) {
@@ -102,9 +119,16 @@ void LogLineReader::Refill() {
   // Nothing at or after stopAt_ is read; the file ends there for this reader.
   const int64_t readSoFar = bufferOffset_ + static_cast<int64_t>(size_);
   const size_t room = static_cast<size_t>(std::min<int64_t>(capacity_ - kept, stopAt_ - readSoFar));
-  const size_t fresh = atEof_ || room == 0 ? 0 : file_.Read(data_ + kept, room);
+  size_t fresh = 0;
+  if (!atEof_ && room > 0) {
+    if (const auto* hook = readHook.load(std::memory_order_acquire)) (*hook)(file_.path(), readSoFar);
+    fresh = file_.ReadAt(readSoFar, data_ + kept, room);
+  }
   atEof_ = fresh == 0;
-  if (atEof_ && readSoFar == stopAt_) cutShort_ = !file_.ReadAt(stopAt_, 1).empty();
+  if (atEof_ && readSoFar == stopAt_) {
+    char next;
+    cutShort_ = file_.ReadAt(stopAt_, &next, 1) == 1;
+  }
   size_ += fresh;
   if (eatLf_ && fresh > 0) {  // set only when the buffer was used up, so the fresh bytes come first
     eatLf_ = false;

@@ -4,7 +4,8 @@
 // byte); the first 0x1A byte ends the file. A last line without its CR still
 // counts.
 //
-// One reused buffer is filled by read(); after each read one vector pass
+// One reused buffer is filled by positioned reads of the open log (so that
+// several readers may share one open file); after each read one vector pass
 // marks the bytes that matter (log_line_kernels.h), and lines are views into
 // the buffer found from those marks. Only a line that straddles a refill is
 // moved (to the front of the buffer). Most lines of a log are article body
@@ -20,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -32,7 +34,7 @@
 
 namespace tessik {
 
-// How much one read() asks for.
+// How much one read asks for.
 inline constexpr size_t kLogReadBufferSize = size_t{1} << 18;
 // The longest line the buffer grows to hold whole.
 inline constexpr size_t kLongestHeldLogLine = size_t{1} << 20;
@@ -48,6 +50,12 @@ class LogLineReader {
   // stopAt is read: the file ends there, and a line it cuts short is none.
   // Once `stop` is requested, the next refill of the buffer throws Cancelled.
   explicit LogLineReader(const std::string& path, size_t bufferSize = kLogReadBufferSize,
+                         std::optional<LineScanKernel> kernel = std::nullopt,
+                         size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX,
+                         std::stop_token stop = {});
+  // The same over a log that is open already and stays open while the
+  // reader lives; other readers may read it at the same time.
+  explicit LogLineReader(const ReadOnlyFile& file, size_t bufferSize = kLogReadBufferSize,
                          std::optional<LineScanKernel> kernel = std::nullopt,
                          size_t longestHeldLine = kLongestHeldLogLine, int64_t stopAt = INT64_MAX,
                          std::stop_token stop = {});
@@ -126,14 +134,17 @@ class LogLineReader {
   size_t BufferCapacity() const { return capacity_; }
 
   // Before the first line: the reading starts at `offset`, the start of a
-  // line, as if the file began there. Throws Error.
-  void StartAt(int64_t offset);
+  // line, as if the file began there.
+  void StartAt(int64_t offset) { bufferOffset_ = offset; }
   // The file's size when it was opened.
   int64_t FileSize() const { return file_.size(); }
   // True once a 0x1A byte has ended the file.
   bool EndedAtEndOfFileByte() const { return endOfFileByte_; }
 
  private:
+  LogLineReader(std::unique_ptr<ReadOnlyFile> ownFile, const ReadOnlyFile* file, size_t bufferSize,
+                std::optional<LineScanKernel> kernel, size_t longestHeldLine, int64_t stopAt, std::stop_token stop);
+
   // The line-end cursor back at pos_.
   void SyncCursor() {
     cursorBlock_ = pos_ >> 6;
@@ -155,7 +166,8 @@ class LogLineReader {
   void Mark();
   void End();
 
-  ReadOnlyFile file_;
+  std::unique_ptr<ReadOnlyFile> ownFile_;  // the log opened for this reader alone
+  const ReadOnlyFile& file_;               // read only by positioned reads
   std::stop_token stop_;
   int64_t stopAt_;
   bool cutShort_ = false;  // the file goes on after stopAt_
@@ -173,7 +185,7 @@ class LogLineReader {
   uint64_t cursorEnds_ = 0;
   size_t heldEnd_ = 0;          // size_, or 0 when no line may be handed out from the buffer as it stands
   bool eatLf_ = false;          // the buffer ended with a CR: an LF first in the next one is eaten
-  bool atEof_ = false;          // read() has nothing more
+  bool atEof_ = false;          // the file has nothing more
   bool ended_ = false;          // the last line has been handed out (or a 0x1A reached)
   bool endOfFileByte_ = false;  // a 0x1A ended the file
   int64_t bufferOffset_ = 0;    // where data_[0] lies in the file
@@ -185,6 +197,11 @@ class LogLineReader {
   const char* standIn_ = nullptr;
   int64_t standInLength_ = 0;
 };
+
+// For tests: called on the reading thread before each read of a log by a
+// LogLineReader, with the log's path and where the read starts; set while no
+// log is being read (an empty hook: none).
+void SetLogReadHookForTesting(std::function<void(const std::string& path, int64_t offset)> hook);
 
 // Calls onLine(std::string_view line) for every line until it returns false
 // or the file ends. Throws Error when the file cannot be opened or read.

@@ -98,8 +98,9 @@ std::string MarkedFileLabel(const DetailRow& row) {
 }
 
 std::string MapRoomLabel(const DetailRow& row) {
-  size_t end = row.RoomName.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : row.RoomName.substr(0, end + 1);
+  std::string_view shown = PrintedBytes(row.RoomName);
+  size_t end = shown.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(shown.substr(0, end + 1));
 }
 
 std::vector<std::string> MapTipLines(const DetailRow& row) {

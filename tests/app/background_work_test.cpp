@@ -15,6 +15,8 @@
 #include <QtTest>
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "app/background_work.h"
 #include "app/condition_dialog.h"
@@ -70,6 +72,7 @@ class BackgroundWorkTest : public QObject {
   void theAbortButtonStopsTheReportAndNoFileIsWritten();
   void theDetailOfOneLogIsStoppedToo();
   void aCacheProblemIsOneStatusMessage();
+  void progressToldFasterThanPaintedShowsTheLastAtEachLook();
 
  private:
   TForm1& Start(bool slow);
@@ -249,6 +252,22 @@ void BackgroundWorkTest::aCacheProblemIsOneStatusMessage() {
            qPrintable(fixture_->StatusText()));
   QCOMPARE(texts.filter(QStringLiteral("キャッシュ")).size(), 1);
   QCOMPARE(fixture_->prompts.Log(), QStringList());
+}
+
+// A collection of cached logs tells thousands of logs in a few milliseconds:
+// the bar is painted at each look, with what was told last, not once for
+// every log (which took half a second for a thousand logs).
+void BackgroundWorkTest::progressToldFasterThanPaintedShowsTheLastAtEachLook() {
+  TForm1& form = Start(false);
+  auto* counter = new PaintCounter(form.Work().ProgressBar());
+  constexpr size_t kLogs = 5000;
+  std::optional<int> result = form.Work().Run<int>([](const CollectionRun&, const ProgressCallback& progress) {
+    for (size_t done = 0; done < kLogs; ++done) progress({"log " + std::to_string(done), done, kLogs});
+    return 1;
+  });
+  QCOMPARE(result, std::optional<int>(1));
+  QVERIFY2(counter->count < 100, qPrintable(QString::number(counter->count)));
+  QCOMPARE(fixture_->StatusText(), QStringLiteral("log 4999"));
 }
 
 QTEST_MAIN(BackgroundWorkTest)

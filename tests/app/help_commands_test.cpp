@@ -36,6 +36,7 @@ class HelpCommandsTest : public QObject {
   void missingHelpFileAsksFirst_data();
   void missingHelpFileAsksFirst();
   void fileTypeSetsTheDefaultExtension();
+  void openDialogIsMadeWhenFirstNeededAndKept();
   void installedProgramReadsTheHelpFromItsDocumentationFolder();
   void helpFileNamesTheControlsAsTheyShow();
 
@@ -113,6 +114,28 @@ void HelpCommandsTest::fileTypeSetsTheDefaultExtension() {
   });
   Trigger("TessikTXT1");
   QCOMPARE(suffixes, (QStringList{"", "TXT"}));
+}
+
+// The open dialog is made when the help command first needs it, and the
+// same dialog, with the type the user chose, opens the next time.
+void HelpCommandsTest::openDialogIsMadeWhenFirstNeededAndKept() {
+  fixture_->Start();
+  QVERIFY(fixture_->Find<QFileDialog>(QStringLiteral("OpenDialog1")) == nullptr);
+  QList<QFileDialog*> opened;
+  QStringList suffixes;
+  fixture_->prompts.WhileOpenDialog([&](QFileDialog& dialog) {
+    opened << &dialog;
+    suffixes << dialog.defaultSuffix();
+    emit dialog.filterSelected(dialog.nameFilters().at(1));
+  });
+  for (int i = 0; i < 2; ++i) {
+    fixture_->prompts.AnswerConfirmation(true);
+    Trigger("TessikTXT1");
+  }
+  QCOMPARE(opened.size(), 2);
+  QCOMPARE(opened[0], fixture_->Find<QFileDialog>(QStringLiteral("OpenDialog1")));
+  QCOMPARE(opened[1], opened[0]);
+  QCOMPARE(suffixes, (QStringList{"TXT", ""}));
 }
 
 // An installed program's help file is in the prefix's documentation folder,

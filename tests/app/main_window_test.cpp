@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -35,6 +36,8 @@ class MainWindowTest : public QObject {
   void controlsSitWhereTheFormPutsThem_data();
   void controlsSitWhereTheFormPutsThem();
   void windowHasFixedClientAreaAndCaption();
+  void picturesAreTheStylesStandardIcons_data();
+  void picturesAreTheStylesStandardIcons();
   void hintsSplitAtTheBar_data();
   void hintsSplitAtTheBar();
   void hintsReachTheStatusBar();
@@ -99,6 +102,51 @@ void MainWindowTest::controlsSitWhereTheFormPutsThem() {
   if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
   if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
   if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
+}
+
+void MainWindowTest::picturesAreTheStylesStandardIcons_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("standard");  // -1: no picture
+  const QList<QPair<const char*, int>> pictures{
+      {"TarvelloEXE1", QStyle::SP_DirOpenIcon},
+      {"I1", QStyle::SP_FileDialogInfoView},
+      {"N4", QStyle::SP_FileDialogDetailedView},
+      {"SaveAs1", QStyle::SP_DialogSaveButton},
+      {"A1", QStyle::SP_DriveHDIcon},
+      {"J1", QStyle::SP_FileDialogContentsView},
+      {"Exit1", -1},
+      {"TessikTXT1", QStyle::SP_FileIcon},
+      {"Version1", QStyle::SP_MessageBoxInformation},
+      {"BitBtn2", QStyle::SP_DialogCloseButton},
+      {"BitBtn3", QStyle::SP_FileDialogDetailedView},
+      {"BitBtn1", QStyle::SP_FileDialogInfoView},
+  };
+  for (const auto& [name, standard] : pictures) QTest::newRow(name) << QString::fromLatin1(name) << standard;
+}
+
+// The menu's pictures and the buttons' glyphs, looked up when first drawn,
+// are drawn as the style's own.
+void MainWindowTest::picturesAreTheStylesStandardIcons() {
+  QFETCH(QString, name);
+  QFETCH(int, standard);
+  fixture_->Start();
+  QIcon icon;
+  if (auto* item = fixture_->Find<QAction>(name))
+    icon = item->icon();
+  else
+    icon = fixture_->Find<QPushButton>(name)->icon();
+  if (standard < 0) {
+    QVERIFY(icon.isNull());
+    return;
+  }
+  QVERIFY(!icon.isNull());
+  const QIcon expected = QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standard));
+  for (int side : {16, 24}) {
+    const QImage drawn = icon.pixmap(side).toImage();
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(drawn, expected.pixmap(side).toImage());
+    QCOMPARE(icon.actualSize(QSize(side, side)), expected.actualSize(QSize(side, side)));
+  }
 }
 
 void MainWindowTest::windowHasFixedClientAreaAndCaption() {

@@ -20,12 +20,14 @@
 #include "app/detail_list_window.h"
 #include "app/qt_text.h"
 #include "app/report_save_dialog.h"
+#include "fixtures/large_log_writer.h"
 #include "reports/compaction_reports.h"
 #include "reports/detail_collection.h"
 #include "reports/detail_list_report.h"
 #include "reports/detail_sort.h"
 #include "reports/report_file.h"
 #include "save_dialog_script.h"
+#include "support/log_changes.h"
 #include "text/codec.h"
 #include "widgets/edit_ex.h"
 #include "widgets/sa_num_edit.h"
@@ -83,12 +85,14 @@ class ReportCommandsTest : public QObject {
   void forumDetailsShowProgressInTheStatusBar();
   void forumDetailsOfAnEmptyRoomListDoNothing();
   void failedCollectionRestoresStatusAndCursor();
+  void aLogThatKeepsChangingIsLeftOutAndShownBeforeTheList();
   void conditionsCollectTheLogsThatPass();
   void conditionsThatNoLogMeetsSaySo();
   void conditionDialogKeepsCheckBoxesButNotValues();
   void conditionDialogCancelledOrEmptyStops();
   void nonIntegerValueStopsBeforeCollecting();
   void reportWindowsHintAndBeepThroughTheMainWindow();
+  void reportWindowsAreMadeWhenFirstNeededAndKept();
 
  private:
   TForm1& Start();
@@ -320,11 +324,24 @@ void ReportCommandsTest::forumDetailsShowProgressInTheStatusBar() {
   Trigger("BitBtn3");
   QVERIFY(seen->opened);
   const QString collecting = QStringLiteral("FXYZのﾛｸﾞﾌｧｲﾙの詳細情報を取得中 ");
-  QCOMPARE(statusTexts_, (QStringList{collecting, collecting + QStringLiteral(":MES_01.LOGを読み込み中"),
-                                      collecting + QStringLiteral(":MES_10.LOGを読み込み中"),
-                                      collecting + QStringLiteral(":AR_00001.LOGを読み込み中"),
-                                      QStringLiteral("FXYZの情報表示..."), QString()}));
-  QCOMPARE(barStates, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+  // Each look at the work shows the log told last: some of the logs, in
+  // their order, and the last one always.
+  const QStringList logs{collecting + QStringLiteral(":MES_01.LOGを読み込み中"),
+                         collecting + QStringLiteral(":MES_10.LOGを読み込み中"),
+                         collecting + QStringLiteral(":AR_00001.LOGを読み込み中")};
+  const QList<QPair<int, int>> states{{0, 3}, {1, 3}, {2, 3}};
+  QVERIFY2(statusTexts_.size() >= 4, qPrintable(statusTexts_.join(QLatin1Char('|'))));
+  QCOMPARE(statusTexts_.front(), collecting);
+  QCOMPARE(statusTexts_.mid(statusTexts_.size() - 2), (QStringList{QStringLiteral("FXYZの情報表示..."), QString()}));
+  const QStringList shown = statusTexts_.mid(1, statusTexts_.size() - 3);
+  QCOMPARE(shown.back(), logs.back());
+  QCOMPARE(barStates.size(), shown.size());
+  for (qsizetype i = 0, from = 0; i < shown.size(); ++i) {
+    const qsizetype at = logs.indexOf(shown[i], from);
+    QVERIFY2(at >= 0, qPrintable(shown.join(QLatin1Char('|'))));
+    QCOMPARE(barStates[i], states[at]);
+    from = at + 1;
+  }
   QVERIFY(!bar->isVisible());
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }
@@ -355,6 +372,30 @@ void ReportCommandsTest::failedCollectionRestoresStatusAndCursor() {
   QCOMPARE(fixture_->StatusText(), QString());
   QVERIFY(!fixture_->Find<QProgressBar>(QStringLiteral("CollectionProgress"))->isVisible());
   QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+// A log the host changes on every reading: the list of the others, after
+// the error box names it.
+void ReportCommandsTest::aLogThatKeepsChangingIsLeftOutAndShownBeforeTheList() {
+  Start();
+  Select(kFxyz);
+  const std::string changing = sample_.fxyz + "MES_10.LOG";
+  fixtures::WriteLargeLog(changing, 600 << 10, 1);
+  ChangeInMidRead mid(changing, 100 << 10, 1000, [&] { AppendBytes(changing, "x\r\n"); });
+  QStringList labels, toldBeforeTheList;
+  WhenModalOpens(fixture_->form.get(), [&](QWidget& modal) {
+    auto* list = qobject_cast<TForm3*>(&modal);
+    if (list == nullptr) return;
+    labels = Column(list->ListView1, 0);
+    toldBeforeTheList = fixture_->prompts.Log();
+    list->BitBtn1->click();
+  });
+  Trigger("BitBtn3");
+  QCOMPARE(labels, (QStringList{"MES_01.LOG", "AR_00001.LOG"}));
+  const QStringList told = {QStringLiteral("error:") + FromNative(changing) +
+                            QStringLiteral(": 読み取り中にログが変更されました")};
+  QCOMPARE(toldBeforeTheList, told);
+  QCOMPARE(fixture_->prompts.Log(), told);
 }
 
 void ReportCommandsTest::conditionsCollectTheLogsThatPass() {
@@ -516,6 +557,53 @@ void ReportCommandsTest::reportWindowsHintAndBeepThroughTheMainWindow() {
   form4_->EditEX1->SetText("1");
   QTest::keyClick(form4_->EditEX1, Qt::Key_A);
   QCOMPARE(fixture_->prompts.Log(), QStringList{"beep:default"});
+}
+
+// The program makes the detail list window and the condition dialog when a
+// command first needs them, not with the main window, and keeps them: the
+// dialog's check boxes stay as they were left, and both collections show the
+// one list window.
+void ReportCommandsTest::reportWindowsAreMadeWhenFirstNeededAndKept() {
+  TForm1& form = fixture_->Start();
+  int listsMade = 0;
+  int dialogsMade = 0;
+  form.UseReportWindows(
+      [&] {
+        ++listsMade;
+        form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock}, &form);
+        return form3_.get();
+      },
+      [&] {
+        ++dialogsMade;
+        form4_ = std::make_unique<TForm4>(&form);
+        return form4_.get();
+      });
+  Check({kFxyz});
+  Select(kFxyz);
+  QCOMPARE(listsMade + dialogsMade, 0);
+
+  QList<bool> dateChecked;
+  auto answer = [this, &dateChecked](QWidget& modal) {
+    if (&modal != form4_.get()) return;
+    dateChecked << form4_->CheckBox2->isChecked();
+    form4_->CheckBox2->setChecked(true);
+    form4_->DateTimePicker1->setDate(QDate(1990, 1, 1));
+    form4_->BitBtn1->click();
+  };
+  QList<std::shared_ptr<Seen>> seen;
+  for (const char* command : {"J1", "J1", "BitBtn3"}) {
+    if (QByteArray(command) == "J1") WhenModalOpens(&form, answer);
+    seen << CloseDetailList();
+    Trigger(command);
+  }
+  QCOMPARE(dateChecked, (QList<bool>{false, true}));
+  for (const auto& list : seen) {
+    QVERIFY(list->opened);
+    QVERIFY(!list->labels.isEmpty());
+  }
+  QCOMPARE(listsMade, 1);
+  QCOMPARE(dialogsMade, 1);
+  QCOMPARE(fixture_->prompts.Log(), QStringList());
 }
 
 QTEST_MAIN(ReportCommandsTest)

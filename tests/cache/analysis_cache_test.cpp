@@ -1,14 +1,19 @@
 // The cache database on its own: entries found again only for the same state
-// of a log, the bound on its entries, and a full disk.
+// of a log, the bound on its entries, a full disk, a row changed on disk, and
+// several processes using it at once.
 
 #include "cache/analysis_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "cache_database.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "text/codec.h"
 
 namespace tessik {
 namespace {
@@ -127,6 +132,152 @@ TEST(AnalysisCache, AFullDiskLeavesTheCacheAsItWas) {
   EXPECT_FALSE(cache.InUse());
   CacheDatabase db(path);
   EXPECT_EQ(db.Number("SELECT count(*) FROM analyses"), 1);
+}
+
+// Every figure kept of a log, and its room header.
+void ExpectSameSummary(const LogSummary& found, const LogSummary& kept) {
+  EXPECT_EQ(found.scan.LineCount, kept.scan.LineCount);
+  EXPECT_EQ(found.scan.ArticleCount, kept.scan.ArticleCount);
+  EXPECT_EQ(found.scan.LowestNumber, kept.scan.LowestNumber);
+  EXPECT_EQ(found.scan.HighestNumber, kept.scan.HighestNumber);
+  EXPECT_EQ(found.scan.EarliestDate, kept.scan.EarliestDate);
+  EXPECT_EQ(found.scan.LatestDate, kept.scan.LatestDate);
+  EXPECT_EQ(found.scan.FirstHeaderBytes, kept.scan.FirstHeaderBytes);
+  EXPECT_EQ(found.scan.ArticleBytes, kept.scan.ArticleBytes);
+  EXPECT_EQ(found.scan.Irregular, kept.scan.Irregular);
+  EXPECT_EQ(found.roomHeader, kept.roomHeader);
+}
+
+// A byte of a row changed on disk (a bad sector, another program writing
+// there): whichever byte it is, the log is read again rather than shown with
+// other figures. Every byte of the row's cell, and of what lies around it,
+// is changed in turn.
+TEST(AnalysisCache, ARowWithAChangedByteCountsAsMissing) {
+  TempDir dir;
+  const std::string path = dir / "analyses.sqlite3";
+  const std::string header = Sjis("- MES(01):雑談 98/02/03 -");
+  const LogSummary kept = Summary(1615006, header);
+  {
+    AnalysisCache cache(Options(path));
+    cache.Keep(Log(1), false, kept);
+    cache.Save();
+  }
+  const std::string written = testing::ReadBytes(path);
+  const size_t at = written.find(header);
+  ASSERT_NE(at, std::string::npos);
+  // The only cell of its page lies at the page's end: its numbers before the
+  // room header, its flag, time and checksum after it.
+  const size_t pageSize = 4096, pageEnd = (at / pageSize + 1) * pageSize;
+  ASSERT_LE(pageEnd, written.size());
+  size_t taken = 0;
+  for (size_t i = at - 80; i < pageEnd; ++i) {
+    for (unsigned char flip : {0x01, 0x80}) {
+      std::string changed = written;
+      changed[i] = static_cast<char>(changed[i] ^ flip);
+      testing::WriteBytes(path, changed);
+      AnalysisCache cache(Options(path));
+      auto found = cache.Find(Log(1), false);
+      if (!found) continue;
+      SCOPED_TRACE(::testing::Message() << "byte " << i << " ^ " << int(flip));
+      ExpectSameSummary(*found, kept);
+      ++taken;
+    }
+  }
+  EXPECT_GT(taken, 0u);  // bytes that hold nothing of the row's figures leave it as it was
+}
+
+// A database cut short, its damage found while reading or only while
+// writing (in a file of two pages, the lookups find nothing and the writing
+// finds the damage): the run that finds it says so and makes it anew, whole,
+// with its entries; the next run finds them all and has nothing to say. (In
+// a file of two pages holding a few rows, nothing finds the damage: the
+// lookups find nothing, and the rows are written again.)
+TEST(AnalysisCache, ADatabaseCutShortIsMadeAnewOnce) {
+  for (uint64_t logs : {5, 30, 100}) {
+    SCOPED_TRACE(logs);
+    TempDir dir;
+    const std::string path = dir / "analyses.sqlite3";
+    auto keepAll = [&](AnalysisCache& cache) {
+      for (uint64_t inode = 1; inode <= logs; ++inode)
+        cache.Keep(Log(inode), false, Summary(100, std::string(40, 'h')));
+      cache.Save();
+    };
+    {
+      AnalysisCache cache(Options(path));
+      keepAll(cache);
+    }
+    const std::string whole = testing::ReadBytes(path);
+    ASSERT_GT(whole.size(), 5000u);
+    testing::WriteBytes(path, whole.substr(0, 5000));
+    {
+      AnalysisCache cache(Options(path));
+      for (uint64_t inode = 1; inode <= logs; ++inode) cache.Find(Log(inode), false);
+      keepAll(cache);
+      const std::string notice = Cp932ToUtf8(cache.Notice());
+      if (!notice.empty()) {
+        EXPECT_NE(notice.find("壊れていた"), std::string::npos) << notice;
+        CacheDatabase db(path);
+        EXPECT_EQ(db.Text("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(db.Number("SELECT count(*) FROM analyses"), static_cast<int64_t>(logs));
+      }
+    }
+    AnalysisCache cache(Options(path));
+    for (uint64_t inode = 1; inode <= logs; ++inode) EXPECT_TRUE(cache.Find(Log(inode), false)) << inode;
+    cache.Save();
+    EXPECT_EQ(cache.Notice(), "");
+  }
+}
+
+// The database is in WAL mode (bytes 18 and 19 of its file are 2), so that a
+// collection reading it never stops another process from writing: a new one,
+// and one left in the mode of a rollback journal.
+TEST(AnalysisCache, TheDatabaseIsInWalMode) {
+  TempDir dir;
+  const std::string path = dir / "analyses.sqlite3";
+  auto fileFormat = [&path] { return testing::ReadBytes(path).substr(18, 2); };
+  {
+    AnalysisCache cache(Options(path));
+    ASSERT_TRUE(cache.InUse()) << cache.Notice();
+    cache.Keep(Log(1), false, Summary(100));
+    cache.Save();
+    EXPECT_EQ(CacheDatabase(path).Text("PRAGMA journal_mode"), "wal");
+  }
+  EXPECT_EQ(fileFormat(), "\x02\x02");
+  ASSERT_EQ(CacheDatabase(path).Execute("PRAGMA journal_mode = DELETE"), SQLITE_OK);
+  ASSERT_EQ(fileFormat(), "\x01\x01");
+  {
+    AnalysisCache cache(Options(path));
+    EXPECT_TRUE(cache.Find(Log(1), false));
+    EXPECT_EQ(CacheDatabase(path).Text("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(cache.Notice(), "");
+  }
+  EXPECT_EQ(fileFormat(), "\x02\x02");
+}
+
+// Three processes at once, each reading the cache through its collection
+// while another writes its entries: every entry is written, and none of them
+// is told the cache was in use.
+TEST(AnalysisCache, ThreeProcessesTogetherKeepEveryEntry) {
+  TempDir dir;
+  const std::string path = dir / "analyses.sqlite3";
+  {
+    AnalysisCache cache(Options(path));
+    cache.Keep(Log(1), false, Summary(100));
+    cache.Save();
+  }
+  constexpr uint64_t kEach = 300;
+  const std::vector<int> codes = testing::ExitCodesOfChildren(3, [&](size_t child) {
+    AnalysisCache cache(Options(path));
+    if (!cache.Find(Log(1), false)) return 2;  // the collection's reading has begun
+    // The first ends its collection at once, the others later: their reading
+    // lasts through its writing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(child == 0 ? 200 : 1500));
+    for (uint64_t i = 0; i < kEach; ++i) cache.Keep(Log(10 + child * kEach + i), false, Summary(100));
+    cache.Save();
+    return cache.Notice().empty() && cache.InUse() ? 0 : 1;
+  });
+  EXPECT_EQ(codes, std::vector<int>(3, 0));
+  EXPECT_EQ(CacheDatabase(path).Number("SELECT count(*) FROM analyses"), static_cast<int64_t>(3 * kEach + 1));
 }
 
 TEST(AnalysisCache, LivesInTheUsersCacheFolder) {

@@ -15,7 +15,9 @@
 #include "reports/compaction_reports.h"
 #include "reports/detail_collection.h"
 #include "reports/detail_list_report.h"
+#include "support/child_process.h"
 #include "support/many_logs.h"
+#include "support/slow_file_system.h"
 #include "support/temp_dir.h"
 #include "text/codec.h"
 
@@ -38,17 +40,19 @@ class CachedCollection : public ::testing::Test {
   }
 
   // The report of the collection under conditions (every log) and the
-  // compaction-date report, run with the cache at cachePath.
-  std::vector<std::string> Lines(const std::string& cachePath, unsigned jobs) {
+  // compaction-date report, run with the cache at cachePath (on `fs`, or on
+  // this machine's file system).
+  std::vector<std::string> Lines(const std::string& cachePath, unsigned jobs, const FileSystem* fs = nullptr) {
+    if (fs == nullptr) fs = &clusters_;
     CollectionRun run;
     run.jobs = jobs;
     run.cachePath = cachePath;
     run.cacheNotice = [this](const std::string& notice) { notices_.push_back(notice); };
     DetailConditions every;
     every.sizeEnabled = true;
-    DetailCollection result = CollectDetailsByConditions(clusters_, store_.logFolder, store_.forums, every, {}, run);
+    DetailCollection result = CollectDetailsByConditions(*fs, store_.logFolder, store_.forums, every, {}, run);
     std::vector<std::string> lines = DetailListReportLines(result.caption, kNow, DetailOrderKey::kFile, result.rows);
-    for (std::string& line : CheckedForumsReportLines(clusters_, store_.logFolder, store_.forums, kNow, {}, run))
+    for (std::string& line : CheckedForumsReportLines(*fs, store_.logFolder, store_.forums, kNow, {}, run))
       lines.push_back(std::move(line));
     return lines;
   }
@@ -71,8 +75,9 @@ class CachedCollection : public ::testing::Test {
   std::vector<std::string> notices_;
 };
 
-// The entries are found again: an entry altered in the database shows in
-// the next collection, until its log is written to.
+// The entries are found again: an entry altered in the cache shows in the
+// next collection, until its log is written to. One altered in the file
+// behind the cache's back (its checksum not made again) counts as missing.
 TEST_F(CachedCollection, ASecondRunTakesTheAnalysesOfUnchangedLogsFromTheCache) {
   EXPECT_EQ(Lines(CachePath(), 4), expected_);
   EXPECT_EQ(Lines(CachePath(), 4), expected_);
@@ -83,6 +88,22 @@ TEST_F(CachedCollection, ASecondRunTakesTheAnalysesOfUnchangedLogsFromTheCache) 
   ASSERT_EQ(db.Number("SELECT count(*) FROM analyses"), static_cast<int64_t>(store_.paths.size()));
   ASSERT_EQ(db.Number("SELECT count(*) FROM analyses WHERE room_header IS NULL"), 0);
   ASSERT_EQ(db.Execute("UPDATE analyses SET article_bytes = article_bytes + 1024"), SQLITE_OK);
+  EXPECT_EQ(Lines(CachePath(), 4), expected_);
+
+  {
+    AnalysisCacheOptions options;
+    options.path = CachePath();
+    AnalysisCache cache(options);
+    for (const std::string& path : store_.paths) {
+      const FileIdentity log = LocalFileSystem().Stat(path)->identity;
+      const bool patio = path.find("/PATIO/") != std::string::npos;
+      std::optional<LogSummary> summary = cache.Find(log, patio);
+      ASSERT_TRUE(summary) << path;
+      summary->scan.ArticleBytes += 1024;
+      cache.Keep(log, patio, *summary);
+    }
+    cache.Save();
+  }
   EXPECT_NE(Lines(CachePath(), 4), expected_);
 
   for (const std::string& path : store_.paths) Rewrite(path);
@@ -103,6 +124,27 @@ TEST_F(CachedCollection, ALogWrittenJustNowIsNotKept) {
   EXPECT_EQ(db.Number("SELECT count(*) FROM analyses WHERE inode = " + std::to_string(st.st_ino)), 0);
 }
 
+// Three processes collecting at once, each on a cache made by none of them
+// yet: one ends its collections while the others are still reading the cache
+// in theirs. Each collection comes out the same, none is told the cache was
+// in use, and every log has its entry.
+TEST_F(CachedCollection, ThreeProcessesCollectingTogetherLoseNothing) {
+  const std::string path = CachePath();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ::system(("rm -rf '" + dir_ / "cache" + "'").c_str());
+    const std::vector<int> codes = testing::ExitCodesOfChildren(3, [&](size_t child) {
+      testing::SlowFileSystem slow(std::chrono::milliseconds(child == 0 ? 1 : 20), clusters_);
+      if (Lines(path, 2, &slow) != expected_) return 1;
+      for (const std::string& notice : notices_)
+        std::fprintf(stderr, "child %zu: %s\n", child, Cp932ToUtf8(notice).c_str());
+      return notices_.empty() ? 0 : 2;
+    });
+    EXPECT_EQ(codes, std::vector<int>(3, 0));
+    EXPECT_EQ(CacheDatabase(path).Number("SELECT count(*) FROM analyses"), static_cast<int64_t>(store_.paths.size()));
+  }
+}
+
 // Runs `check` as a user without rights to the scratch folder (as root, in a
 // child process of the user "nobody"): true when it returned true.
 bool AsUnprivilegedUser(const std::function<bool()>& check) {
@@ -117,9 +159,13 @@ bool AsUnprivilegedUser(const std::function<bool()>& check) {
 }
 
 // Each way the database can be wrong: the collection is the same, the user
-// is told once, and a database that can be made anew is.
+// is told once, and a database that can be made anew is, at once: the next
+// collection finds it whole.
 TEST_F(CachedCollection, ACacheThatCannotBeUsedIsNeverFatal) {
   const std::string path = CachePath();
+  Lines(path, 1);
+  const int64_t version = CacheDatabase(path).Number("PRAGMA user_version");
+  ASSERT_GT(version, 0);
   struct Case {
     const char* name;
     std::function<void()> spoil;
@@ -130,6 +176,22 @@ TEST_F(CachedCollection, ACacheThatCannotBeUsedIsNeverFatal) {
   const std::vector<Case> cases = {
       {"missing", [&] { testing::MakeFolder(dir_ / "cache/"); }, nullptr, true},
       {"damaged", [&] { testing::WriteBytes(path, std::string(8192, 'x')); }, "壊れていた", true},
+      {"cut short",
+       [&] {
+         Lines(path, 2);
+         std::string whole = testing::ReadBytes(path);
+         ASSERT_GT(whole.size(), 8192u);
+         testing::WriteBytes(path, whole.substr(0, 5000));
+       },
+       "壊れていた", true},
+      {"of this version with another layout",
+       [&] {
+         testing::MakeFolder(dir_ / "cache/Tessik/");
+         CacheDatabase db(path);
+         db.Execute("CREATE TABLE analyses (device INTEGER, inode INTEGER, bytes INTEGER)");
+         db.Execute("PRAGMA user_version = " + std::to_string(version));
+       },
+       "別の版", true},
       {"from another version",
        [&] {
          Lines(path, 2);
@@ -163,9 +225,17 @@ TEST_F(CachedCollection, ACacheThatCannotBeUsedIsNeverFatal) {
     }
     holder.reset();
     if (c.madeAnew) {
-      CacheDatabase db(path);
-      EXPECT_EQ(db.Number("PRAGMA user_version"), 1);
-      EXPECT_EQ(db.Number("SELECT count(*) FROM analyses"), static_cast<int64_t>(store_.paths.size()));
+      if (c.notice != nullptr) {
+        EXPECT_EQ(notices_.size(), 1u);
+      }
+      {
+        CacheDatabase db(path);
+        EXPECT_EQ(db.Number("PRAGMA user_version"), version);
+        EXPECT_EQ(db.Number("SELECT count(*) FROM analyses"), static_cast<int64_t>(store_.paths.size()));
+      }
+      notices_.clear();
+      EXPECT_EQ(Lines(path, 2), expected_);
+      EXPECT_TRUE(notices_.empty()) << Cp932ToUtf8(notices_[0]);
     }
   }
 

@@ -15,7 +15,9 @@
 #include "cli/cli_run.h"
 #include "cli/interrupt_stop.h"
 #include "cli_process.h"
+#include "fixtures/large_log_writer.h"
 #include "fixtures/store_builder.h"
+#include "support/log_changes.h"
 #include "support/many_logs.h"
 #include "text/codec.h"
 
@@ -90,6 +92,19 @@ TEST_F(CollectionRunTest, ACacheThatCannotBeUsedIsOneLineOnStandardError) {
   run = Cli({"details-by-conditions", "--all", "--min-size-kb", "0"});
   EXPECT_EQ(run.out, plain.out);
   EXPECT_EQ(run.err, "");
+}
+
+// A log that changes on every reading is left out of the report and told
+// of on standard error, and the command fails once its report is out.
+TEST_F(CollectionRunTest, ALogThatKeepsChangingIsToldOfAndFailsTheCommand) {
+  const std::string log = store.LogFolder() + "FORUM1/MES_02.LOG";
+  fixtures::WriteLargeLog(log, 600 << 10, 1);
+  testing::ChangeInMidRead mid(log, 100 << 10, 1000, [&] { testing::AppendBytes(log, "x\r\n"); });
+  std::ostringstream output, errors;
+  EXPECT_EQ(RunCli({"--host", store.HostFolder(), "--no-cache", "details", "FORUM1"}, output, errors, {}), 1);
+  EXPECT_EQ(errors.str(), "tessik-cli: " + log + ": 読み取り中にログが変更されました\n");
+  EXPECT_NE(output.str().find("MES_01.LOG"), std::string::npos) << output.str();
+  EXPECT_EQ(output.str().find("MES_02.LOG"), std::string::npos) << output.str();
 }
 
 // A stopped command ends with status 130 and leaves its -o file unwritten,

@@ -351,6 +351,143 @@ TEST_F(ExportCommandsTest, NamesThatAreNotShiftJis) {
   EXPECT_EQ(json["logs"][2]["room"], ">見出し" + kReplacement);
 }
 
+// Names that could act on a terminal or a spreadsheet, and a zero byte in a
+// room name, through every form of the four commands. On a terminal the text
+// shows each control character as "\xHH", and its -o file holds the bytes;
+// the CSV holds no control byte but the CR LF after each record and no cell a
+// spreadsheet takes for a formula; the JSON holds the names exactly. Every
+// form holds the same rows, and a name ends at its zero byte in each.
+TEST_F(ExportCommandsTest, NamesThatCouldActOnATerminalOrASpreadsheet) {
+  const std::string patioName = "x\x1B]0;PWNED\x07\x1B[2J";
+  const std::string patioWord = "PATIO/x\\x1B]0;PWNED\\x07\\x1B[2J";  // as typed, with its escapes
+  const std::string patioFolder = "PATIO\\" + patioName;
+  const std::string formula = "=HYPERLINK(\"http://evil.example/\",\"x\")";
+  fixtures::StoreBuilder store(demo.hostFolder, demo.logFolder);
+  const std::string forum = store.AddForum("FEVIL");
+  store.WriteMesLog(
+      forum, {{.number = 1, .name = formula}, {.number = 2, .name = "@SUM(1+1)"}, {.number = 3, .name = "\t-1"}});
+  store.WriteArlist(forum, {{.fileName = "AR_00001.LOG", .title = "-2+3"}});
+  auto writeLog = [&](const std::string& folder, const std::string& name, int room, const std::string& header) {
+    fixtures::LogBuilder log;
+    log.RoomHeader(room, header, MakeDateTime(1998, 4, room));
+    fixtures::LogArticle article{.number = 1, .body = {std::string(3000, 'a')}};
+    log.Article(article).Article(article);
+    store.WriteLog(folder, name, log.Bytes(), MakeDateTime(1999, 5, room, 6, 7));
+  };
+  for (int room = 1; room <= 3; ++room) writeLog(forum, "MES_0" + std::to_string(room) + ".LOG", room, "x");
+  writeLog(forum, "MES_04.LOG", 4, std::string("ab\0cd", 5));
+  writeLog(forum, "MES_05.LOG", 5, "\x1B]0;PWNED\x07");
+  writeLog(forum, "AR_00001.LOG", 6, "x");
+  writeLog(store.AddPatio(patioName), "MES_01.LOG", 1, "y");
+
+  // Each log's room name: as the text report shows it (CP932, without its
+  // padding), in the JSON and in the CSV.
+  struct Room {
+    std::string text, json, csv;
+  };
+  const std::map<std::string, Room> rooms = {
+      {"FEVIL MES_01.LOG", {formula, formula, "'" + formula}},
+      {"FEVIL MES_02.LOG", {"@SUM(1+1)", "@SUM(1+1)", "'@SUM(1+1)"}},
+      {"FEVIL MES_03.LOG", {"\t-1", "\t-1", "\\x09-1"}},
+      {"FEVIL MES_04.LOG", {">ab", ">ab", ">ab"}},
+      {"FEVIL MES_05.LOG", {">\x1B]0;PWNED\x07", ">\x1B]0;PWNED\x07", ">\\x1B]0;PWNED\\x07"}},
+      {"FEVIL AR_00001.LOG", {"-2+3", "-2+3", "'-2+3"}},
+      {patioFolder + " MES_01.LOG", {">y", ">y", ">y"}},
+  };
+  const std::string csvPatio = "PATIO\\x\\x1B]0;PWNED\\x07\\x1B[2J";
+
+  // The log of a text line, "forum file": the forum is `folder`, or the part
+  // of the line's label before its file; the room name lies after the file,
+  // at `roomColumn` unless the file pushes it further.
+  struct Row {
+    std::string log, room;
+  };
+  auto textRow = [&](std::string folder, const std::string& line, size_t roomColumn, size_t roomWidth) {
+    size_t file = 0;
+    if (!line.starts_with("MES_") && !line.starts_with("AR_")) {
+      file = std::min(line.find(" MES_"), line.find(" AR_")) + 1;
+      const std::string labelForum = line.substr(0, file - 1);
+      folder = labelForum == "FEVIL" ? labelForum : "PATIO\\" + labelForum;
+    }
+    const std::string name = line.substr(file, line.find(' ', file) - file);
+    const size_t roomAt = std::max(roomColumn, file + name.size() + 1);
+    return Row{folder + " " + name, Trimmed(line.substr(roomAt, roomWidth))};
+  };
+
+  struct Command {
+    Words words;
+    enum { kRoomList, kCheckedForums, kDetails, kDetailsByConditions } kind;
+  };
+  const std::vector<Command> commands = {
+      {{"rooms", "FEVIL"}, Command::kRoomList},
+      {{"compaction-report", "FEVIL", patioWord}, Command::kCheckedForums},
+      {{"details", "FEVIL"}, Command::kDetails},
+      {{"details-by-conditions", "FEVIL", patioWord, "--min-size-kb", "0"}, Command::kDetailsByConditions},
+  };
+  for (const Command& command : commands) {
+    SCOPED_TRACE(::testing::PrintToString(command.words));
+    ProcessResult shown = Cli(command.words);
+    ProcessResult saved = Cli(With(command.words, {"-o", dir / "report.txt"}));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(dir / "report.txt"));
+    std::string terminal;
+    for (const auto& line : lines) terminal += Cp932ToTerminalText(line, UnknownBytes::kReplaced) + "\n";
+    EXPECT_EQ(shown.out, terminal);
+    EXPECT_EQ(shown.out.find_first_of(std::string("\0\x01\x07\x1B\r\t\x7F", 7)), std::string::npos);
+
+    std::vector<Row> text;
+    switch (command.kind) {
+      case Command::kRoomList:
+        for (size_t i = 2; i < lines.size(); ++i) text.push_back(textRow("FEVIL", lines[i], 13, 41));
+        break;
+      case Command::kCheckedForums:
+        for (size_t at = 1; at + 2 < lines.size();) {
+          const std::string folder = lines[at + 1];
+          for (at += 3; at < lines.size() && !lines[at].empty(); ++at)
+            text.push_back(textRow(folder, lines[at], 13, lines[at].size() - 13 - 21));
+        }
+        break;
+      case Command::kDetails:
+        for (size_t i = 2; i < lines.size(); ++i) text.push_back(textRow("FEVIL", lines[i], 22, 41));
+        break;
+      case Command::kDetailsByConditions:
+        for (size_t i = 2; i < lines.size(); ++i) text.push_back(textRow("", lines[i], 22, 41));
+        break;
+    }
+
+    const std::string csvBytes = Export(command.words, "csv");
+    for (size_t i = 0; i < csvBytes.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(csvBytes[i]);
+      if (byte == '\r' && csvBytes[i + 1] == '\n')
+        ++i;
+      else
+        ASSERT_TRUE(byte >= 0x20 && byte != 0x7F) << "byte " << i << ": " << int(byte);
+    }
+    CsvRecords csv;
+    std::string error;
+    ASSERT_TRUE(testing::ReadCsv(csvBytes, csv, error)) << error;
+    const Json json = JsonOf(command.words);
+
+    ASSERT_EQ(csv.size(), text.size() + 1);
+    ASSERT_EQ(json["logs"].size(), text.size());
+    EXPECT_EQ(text.size(), command.kind == Command::kRoomList || command.kind == Command::kDetails ? 6u : 7u);
+    for (size_t i = 0; i < text.size(); ++i) {
+      SCOPED_TRACE(text[i].log);
+      const Json& log = json["logs"][i];
+      const std::string jsonForum = log["forum"];
+      EXPECT_EQ(csv[i + 1][0], jsonForum == patioFolder ? csvPatio : jsonForum);
+      EXPECT_EQ(Utf8ToCp932(jsonForum) + " " + log["file"].get<std::string>(), text[i].log);
+      EXPECT_EQ(csv[i + 1][1], log["file"]);
+      ASSERT_EQ(rooms.count(text[i].log), 1u);
+      const Room& room = rooms.at(text[i].log);
+      EXPECT_EQ(text[i].room, room.text);
+      EXPECT_EQ(log["room"], room.json);
+      EXPECT_EQ(csv[i + 1][2], room.csv);
+    }
+  }
+}
+
 // The map of a detail list, from the same rows as its JSON: its totals in the
 // header line, one tip per log that frees a cluster, drawn by rsvg-convert at
 // the size asked for.

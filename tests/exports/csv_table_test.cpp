@@ -22,6 +22,21 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
     EXPECT_EQ(CsvField(c.field), c.written) << c.field;
 }
 
+// A text a spreadsheet would take for a formula starts with an apostrophe;
+// nothing else changes.
+TEST(CsvTextCell, GuardsWhatASpreadsheetWouldTakeForAFormula) {
+  struct Case {
+    const char* text;
+    const char* cell;
+  };
+  for (const Case& c :
+       {Case{"=HYPERLINK(\"http://evil.example/\",\"x\")", "'=HYPERLINK(\"http://evil.example/\",\"x\")"},
+        Case{"+1", "'+1"}, Case{"-2", "'-2"}, Case{"@SUM(A1:A2)", "'@SUM(A1:A2)"}, Case{"\tcmd", "'\tcmd"},
+        Case{"\rcmd", "'\rcmd"}, Case{"", ""}, Case{"a=b", "a=b"}, Case{"'quoted", "'quoted"}, Case{" =1", " =1"},
+        Case{"雑談", "雑談"}})
+    EXPECT_EQ(CsvTextCell(c.text), c.cell) << c.text;
+}
+
 // What is written reads back field for field, blanks, quotes and line breaks
 // included, with a byte-order mark in front and CR LF after every record.
 TEST(CsvTable, ReadsBackAsWritten) {

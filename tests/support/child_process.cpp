@@ -43,6 +43,37 @@ std::string ErrorInChild(const std::function<void()>& write, size_t fileSizeLimi
   return text;
 }
 
+std::vector<int> ExitCodesOfChildren(size_t count, const std::function<int(size_t)>& body) {
+  int gate[2];  // closed by the parent once every child is made
+  if (::pipe(gate) != 0) return std::vector<int>(count, -1);
+  std::vector<pid_t> children;
+  for (size_t i = 0; i < count; ++i) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(gate[1]);
+      char byte;
+      while (::read(gate[0], &byte, 1) > 0) {
+      }
+      int code = 3;
+      try {
+        code = body(i);
+      } catch (...) {
+      }
+      ::_exit(code);
+    }
+    children.push_back(child);
+  }
+  ::close(gate[0]);
+  ::close(gate[1]);
+  std::vector<int> codes;
+  for (pid_t child : children) {
+    int status = 0;
+    const bool exited = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status);
+    codes.push_back(exited ? WEXITSTATUS(status) : -1);
+  }
+  return codes;
+}
+
 std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());

@@ -16,6 +16,11 @@ namespace tessik::testing {
 // threw none.
 std::string ErrorInChild(const std::function<void()>& write, size_t fileSizeLimit = SIZE_MAX);
 
+// Runs body(0) to body(count - 1) in as many child processes at once: each
+// starts when all have been made. Their exit codes in that order (-1: a
+// child that ended otherwise); a body that throws ends its child with 3.
+std::vector<int> ExitCodesOfChildren(size_t count, const std::function<int(size_t)>& body);
+
 // The names in a folder (not its path), in name order.
 std::vector<std::string> NamesIn(const std::string& folder);
 
