@@ -26,8 +26,8 @@ void PromptsNotifier::Beep(Sound sound) { prompts_.Beep(sound); }
 
 void PromptsNotifier::ShowMessage(std::string_view cp932Text) { prompts_.ShowMessage(FromCp932(cp932Text)); }
 
-std::string PromptsFolderBrowser::BrowseForFolder(std::string_view cp932Title) {
-  return ToNative(prompts_.BrowseForFolder(FromCp932(cp932Title)));
+std::string PromptsFolderBrowser::BrowseForFolder(std::string_view cp932Title, const std::string& startFolder) {
+  return ToNative(prompts_.BrowseForFolder(FromCp932(cp932Title), FromNative(startFolder)));
 }
 
 std::unique_ptr<HostSeams> MakeHostSeams() { return std::make_unique<WineHostSeams>(); }

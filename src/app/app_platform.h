@@ -26,7 +26,7 @@ class PromptsNotifier final : public Notifier {
 class PromptsFolderBrowser final : public FolderBrowser {
  public:
   explicit PromptsFolderBrowser(AppPrompts& prompts) : prompts_(prompts) {}
-  std::string BrowseForFolder(std::string_view cp932Title) override;
+  std::string BrowseForFolder(std::string_view cp932Title, const std::string& startFolder) override;
 
  private:
   AppPrompts& prompts_;

@@ -15,7 +15,9 @@ namespace tessik {
 
 class TTextSaveDialog;
 
-// The application's title: the caption of its plain message boxes.
+// The application's title: the caption of its plain message boxes, with the
+// trailing blank the host's users know. The error box is captioned with the
+// program's name alone (ProgramName).
 inline QString ApplicationTitle() { return QStringLiteral("Tessik "); }
 
 class AppPrompts {
@@ -29,8 +31,12 @@ class AppPrompts {
   virtual void ShowError(const QString& text) = 0;
   // A warning with the buttons "はい(&Y)" and "いいえ(&N)"; true for "はい".
   virtual bool ConfirmWarning(const QString& title, const QString& text) = 0;
-  // The folder browser: the chosen folder (native), or empty on a cancel.
-  virtual QString BrowseForFolder(const QString& title) = 0;
+  // The question before a save replaces a file, captioned `title`, with the
+  // same buttons and "いいえ(&N)" the default; true for "はい".
+  virtual bool ConfirmReplace(const QString& title, const QString& text) = 0;
+  // The folder browser, opening at `startFolder` (the home folder when
+  // empty): the chosen folder (native), or empty on a cancel.
+  virtual QString BrowseForFolder(const QString& title, const QString& startFolder) = 0;
   // Runs a prepared open dialog: the chosen file (native), or empty on a cancel.
   virtual QString RunOpenDialog(QFileDialog& dialog) = 0;
   // Runs a prepared save dialog of the reports: true when the user chose a

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -62,10 +63,17 @@ class FixedHeightItems : public QStyledItemDelegate {
   }
 };
 
+// A room name padded with blanks shows without them, so it is cut ("…")
+// only when its characters do not fit.
+QString WithoutTrailingBlanks(QString text) {
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
 QString ColumnText(const DetailRow& row, int column) {
   switch (column) {
     case 0: return FromCp932(row.FileLabel);
-    case 1: return FromCp932(row.RoomName);
+    case 1: return WithoutTrailingBlanks(FromCp932(row.RoomName));
     case 2: return FromCp932(row.LastCompaction);
     case 3: return FromCp932(row.UpdateStamp());
     case 4: return FromCp932(row.FileSizeText());
@@ -101,8 +109,7 @@ class DetailItem final : public QTreeWidgetItem {
 TForm3::TForm3(const ReportWindowSetup& setup, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       prompts_(setup.prompts),
-      clock_(setup.clock),
-      executableFolder_(setup.executableFolder) {
+      clock_(setup.clock) {
   BuildWindow();
   FormCreate();
   TypeAsModalWindow(*this);
@@ -137,6 +144,7 @@ void TForm3::BuildWindow() {
   ListView1->header()->setSectionsClickable(true);
   ListView1->setFont(FixedPitchFont());
   ListView1->viewport()->setMouseTracking(true);
+  FitColumnsBesideTheScrollBar();
   ListView1->viewport()->installEventFilter(this);
 
   auto* direction = Place(new TRadioGroup(QStringLiteral("Sort &Order"), this), QStringLiteral("RadioGroup1"),
@@ -193,6 +201,17 @@ void TForm3::BuildWindow() {
   setTabOrder(ComboBox1, BitBtn3);
   setTabOrder(BitBtn3, BitBtn2);
   setTabOrder(BitBtn2, BitBtn1);
+}
+
+// The columns are as wide as the form has them, but the room's gives way so
+// that the last one ends left of the scroll bar. The user may widen any of
+// them; a double click on a divider fits the column to its texts.
+void TForm3::FitColumnsBesideTheScrollBar() {
+  const int view =
+      ListView1->width() - 2 * ListView1->frameWidth() - ListView1->verticalScrollBar()->sizeHint().width();
+  int total = 0;
+  for (const ListColumn& column : kColumns) total += column.width;
+  ListView1->setColumnWidth(1, kColumns[1].width - std::max(0, total - view));
 }
 
 // The floating hint is the window's own, cyan, apart from the tooltips.
@@ -275,7 +294,9 @@ void TForm3::BitBtn2Click() {
 // or, for the CSV type or a name ending ".csv", the rows as a CSV table.
 void TForm3::WriteDetailReport() {
   std::string fileName;
-  if (!AskReportFileName(prompts_, *TextSaveDialog1, executableFolder_, this, fileName)) return;
+  if (!AskReportFileName(prompts_, *TextSaveDialog1, ReadOnlyFolders ? ReadOnlyFolders() : std::vector<std::string>(),
+                         this, fileName))
+    return;
   const bool csv =
       TextSaveDialog1->FilterIndex() == kCsvFileType ||
       (fileName.size() >= 4 && EqualsNoCase(std::string_view(fileName).substr(fileName.size() - 4), ".csv"));
@@ -287,10 +308,11 @@ void TForm3::WriteDetailReport() {
 
 void TForm3::BitBtn3Click() {
   if (MapForm == nullptr) {
-    MapForm = new TSpaceMapForm(prompts_, clock_, executableFolder_, this);
+    MapForm = new TSpaceMapForm(prompts_, clock_, this);
+    MapForm->ReadOnlyFolders = [this] { return ReadOnlyFolders ? ReadOnlyFolders() : std::vector<std::string>(); };
     MapForm->OnSelectLog = [this](const DetailRow& log) { SelectLog(log); };
     MapForm->OnOpenLog = [this](const DetailRow& log) {
-      if (OnShowLogDetail) OnShowLogDetail(log);
+      if (OnShowLogDetail) OnShowLogDetail(log, MapForm);
     };
   }
   MapForm->ShowRows(list_.Rows(), list_.Caption());
@@ -352,8 +374,11 @@ void TForm3::ListView1MouseMove(const QPoint& viewportPos, const QPoint& globalP
     RowHint->hide();
     return;
   }
+  // The row's file and room, and on a second line the rest of the row, which
+  // the columns may show cut.
   const DetailRow& row = list_.Rows()[static_cast<size_t>(index)];
-  QString text = FromCp932(row.FileLabel + "  " + row.RoomName);
+  QString text = FromCp932(row.FileLabel + "  " + row.RoomName + "\n" + row.LastCompaction + "  " + row.UpdateStamp() +
+                           "  " + row.FileSizeText() + "  " + row.Gain());
   int captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   QScreen* screen = QGuiApplication::screenAt(globalPos);
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report_save_dialog.h"
 #include "model/detail_list.h"
 #include "platform/services.h"
 #include "reports/detail_row.h"
@@ -32,9 +33,8 @@ class TTextSaveDialog;
 
 // What the report windows run on.
 struct ReportWindowSetup {
-  AppPrompts& prompts;           // errors of a save
-  const Clock& clock;            // the time stamp of a saved report
-  std::string executableFolder;  // native, ending "/": where a first save starts
+  AppPrompts& prompts;  // errors of a save
+  const Clock& clock;   // the time stamp of a saved report
 };
 
 class TForm3 : public QDialog {
@@ -71,8 +71,11 @@ class TForm3 : public QDialog {
 
   // Selects the row of a log (the same path and label) and brings it into view.
   void SelectLog(const DetailRow& log);
-  // Opens the detail window of a log; set by the main window.
-  std::function<void(const DetailRow&)> OnShowLogDetail;
+  // Opens the detail window of a log over the window asking (the map); set by
+  // the main window.
+  std::function<void(const DetailRow&, QWidget* over)> OnShowLogDetail;
+  // The folders no save of the list or its map may go into; set by the main window.
+  ReadOnlyFoldersSource ReadOnlyFolders;
 
   // Controls, named as on the form.
   QTreeWidget* ListView1 = nullptr;
@@ -96,6 +99,7 @@ class TForm3 : public QDialog {
 
  private:
   void BuildWindow();
+  void FitColumnsBesideTheScrollBar();
   void FormCreate();
   // The list's rows, direction and key as its model holds them.
   void ShowList();
@@ -104,7 +108,6 @@ class TForm3 : public QDialog {
 
   AppPrompts& prompts_;
   const Clock& clock_;
-  std::string executableFolder_;
   DetailList list_;
 };
 

@@ -1,15 +1,19 @@
 #pragma once
 // The detail information window: which log, which room, and the report of
-// its analysis. Created once and reused; shown modally, closed with OK.
+// its analysis, every line of it in view at once. Created once and reused;
+// shown modally, closed with OK, Enter or Esc.
 
 #include <QDialog>
+#include <QPointer>
 
 #include <string>
 #include <vector>
 
+#include "widgets/path_label.h"
+
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 
 namespace tessik {
 
@@ -22,9 +26,10 @@ class TForm2 : public QDialog {
   // area is cleared and gets the report lines (CP932), one per line.
   void Fill(const QString& filePath, const QString& roomName, const std::vector<std::string>& reportLines);
 
-  QLabel* StaticText1() const { return staticText1_; }
+  // The file field shows the end of a long path; its tooltip, the whole.
+  TPathLabel* StaticText1() const { return staticText1_; }
   QLabel* StaticText2() const { return staticText2_; }
-  QPlainTextEdit* Memo1() const { return memo1_; }
+  QTextEdit* Memo1() const { return memo1_; }
   QPushButton* BitBtn1() const { return bitBtn1_; }
 
  protected:
@@ -34,10 +39,13 @@ class TForm2 : public QDialog {
 
  private:
   void FormShow();
+  // The report's lines as close as they must be for all of them to show.
+  void FitLines();
 
-  QLabel* staticText1_ = nullptr;
+  QPointer<QWidget> hintTarget_;  // the main window, whatever window owns this one
+  TPathLabel* staticText1_ = nullptr;
   QLabel* staticText2_ = nullptr;
-  QPlainTextEdit* memo1_ = nullptr;
+  QTextEdit* memo1_ = nullptr;
   QPushButton* bitBtn1_ = nullptr;
 };
 

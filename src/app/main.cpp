@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/app_platform.h"
+#include "app/application_name.h"
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/detail_window.h"
@@ -30,9 +31,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication application(argc, argv);
-  QApplication::setApplicationName(tessik::ApplicationTitle());
-  // Desktops match the windows to the installed desktop entry by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tessik"));
+  tessik::NameTheApplication();
   tessik::KeepModalWindowsOnScreen(application);
   tessik::SpeakJapanese(application);
 
@@ -50,8 +49,7 @@ int main(int argc, char** argv) {
   form1.UseDetailWindow([&form1] { return new tessik::TForm2(&form1); });
   form1.UseReportWindows(
       [&] {
-        return new tessik::TForm3(tessik::ReportWindowSetup{prompts, platform.Get().clock, folders.reportFolder},
-                                  &form1);
+        return new tessik::TForm3(tessik::ReportWindowSetup{prompts, platform.Get().clock}, &form1);
       },
       [&form1] { return new tessik::TForm4(&form1); });
 

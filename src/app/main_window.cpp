@@ -45,7 +45,7 @@ TForm1::TForm1(const MainWindowSetup& setup)
       model_(setup.platform, folderBrowser_, this) {
   BuildWindow();
   work_ = new BackgroundWork(*this);
-  reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, executableFolder_, *work_);
+  reports_ = std::make_unique<ReportCommands>(*this, prompts_, platform_, *work_);
   // The fields' refusal beeps and errors show through the program's prompts.
   SetWidgetBeep([this] { prompts_.Beep(Sound::Default); });
   SetWidgetErrorReport([this](QWidget*, const QString& text) { prompts_.ShowError(text); });
@@ -87,11 +87,14 @@ void TForm1::UseReportWindows(std::function<TForm3*()> makeDetailList, std::func
   reports_->UseWindows(OnFirstUse<TForm3>(std::move(make)), OnFirstUse<TForm4>(std::move(makeConditions)));
 }
 
-// The space map opens a log's detail window from the list.
+// The space map opens a log's detail window from the list, over the map; the
+// list's and the map's saves keep out of the host's folders as the main
+// window's do.
 void TForm1::OpenDetailsFrom(TForm3& detailList) {
-  detailList.OnShowLogDetail = [this](const DetailRow& log) {
-    ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction});
+  detailList.OnShowLogDetail = [this](const DetailRow& log, QWidget* over) {
+    ShowDetailInformationOf({log.Path, log.RoomName, log.LastCompaction}, over);
   };
+  detailList.ReadOnlyFolders = [this] { return model_.ReadOnlyFolders(); };
 }
 
 void TForm1::SaveAs1Click() {

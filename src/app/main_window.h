@@ -52,9 +52,8 @@ class TSingleInstance;
 struct MainWindowSetup {
   AppPrompts& prompts;
   const Platform& platform;  // its notifier shows through the prompts
-  // Native, ending with "/": where a first report save starts when it can be
-  // written (empty: the user's documents folder), and the help file's folder
-  // unless helpFolder names another.
+  // Native, ending with "/": the help file's folder unless helpFolder names
+  // another.
   std::string executableFolder;
   std::string settingsPath;  // native path of the settings file
   // The single-instance guard's name ("Ytiby6179" for the program); empty
@@ -111,8 +110,9 @@ class TForm1 : public QMainWindow, private ProgramView {
   // The analysis of the selected room log, shown in the detail window.
   void ShowDetailInformation();
   // The same for any log, shown with its room name and last compaction as a
-  // list shows them: the space map's double click.
-  void ShowDetailInformationOf(const RoomDetailInput& log);
+  // list shows them: the space map's double click, which has the detail
+  // window open over the map (`over`) instead of over the main window.
+  void ShowDetailInformationOf(const RoomDetailInput& log, QWidget* over = nullptr);
 
   // Where the long commands run, with the status bar's progress and "中止".
   BackgroundWork& Work() const { return *work_; }
@@ -178,7 +178,6 @@ class TForm1 : public QMainWindow, private ProgramView {
 
   // The commands (main_window_commands.cpp).
   void OpenDetailsFrom(TForm3& detailList);
-  void PlaceOverMainWindow(QWidget* window) const;
   void ShowStatusText(const QString& text);
 
   AppPrompts& prompts_;

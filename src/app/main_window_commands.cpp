@@ -8,6 +8,7 @@
 #include "app/background_work.h"
 #include "app/detail_window.h"
 #include "app/main_window.h"
+#include "app/modal_windows.h"
 #include "app/qt_text.h"
 #include "app/report_commands.h"
 #include "model/room_detail_command.h"
@@ -20,11 +21,13 @@ void TForm1::BitBtn1Click() { ShowDetailInformation(); }
 // Analyses the selected room log and shows the report in the detail window.
 // The busy cursor and the status text go away on every path.
 void TForm1::ShowDetailInformation() {
-  if (!Proceed(CheckRoomDetail(model_), platform_.notifier)) return;
+  const CommandCheck check = CheckRoomDetail(model_);
+  if (!check.goAhead && !check.message.status.empty()) ShowStatusText(FromCp932(check.message.status));
+  if (!Proceed(check, platform_.notifier)) return;
   ShowDetailInformationOf(RoomDetailInputOf(model_));
 }
 
-void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
+void TForm1::ShowDetailInformationOf(const RoomDetailInput& input, QWidget* over) {
   if (!form2_.Given() || input.path.empty()) return;
   std::optional<RoomDetail> detail;
   try {
@@ -36,15 +39,18 @@ void TForm1::ShowDetailInformationOf(const RoomDetailInput& input) {
     throw;
   }
   if (!detail) return;  // stopped
+  // The analysis is done: its text leaves the status bar as the window shows.
+  ShowStatusText({});
   TForm2* form2 = form2_.Get();
-  PlaceOverMainWindow(form2);
+  QWidget& owner = over != nullptr ? *over->window() : *this;
+  CentreOver(*form2, owner);
   form2->Fill(FromNative(detail->filePath), FromCp932(detail->roomName), detail->reportLines);
+  ShowAbove(*form2, owner);
   form2->exec();
+  ShowAbove(*form2, *this);
   ShowStatusText({});
   work_->ShowCacheNotice();
 }
-
-void TForm1::PlaceOverMainWindow(QWidget* window) const { CentreOver(*window, *this); }
 
 void TForm1::Version1Click() {
   prompts_.ShowMessage(QStringLiteral("Tessik Version " TESSIK_VERSION "\n") + windowTitle());

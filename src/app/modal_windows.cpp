@@ -67,6 +67,13 @@ void TypeAsModalWindow(QWidget& window) {
   DescribeAsToolbar(window);
 }
 
+void ShowAbove(QWidget& window, QWidget& owner) {
+  QWidget* top = owner.window();
+  if (window.parentWidget() == top) return;
+  window.setParent(top, window.windowFlags());
+  TypeAsModalWindow(window);
+}
+
 void KeepModalWindowsOnScreen(QCoreApplication& application) {
   application.installEventFilter(new ModalWindowGuard(&application));
 }

@@ -21,4 +21,10 @@ void KeepModalWindowsOnScreen(QCoreApplication& application);
 // window that is polished before it is ever modal.
 void TypeAsModalWindow(QWidget& window);
 
+// Makes the modal `window` a window of `owner`'s window, which the window
+// system then keeps it above: a window opened from another than the one it
+// was made for shows above the one it was opened from (and does not bring
+// its first owner up over that one).
+void ShowAbove(QWidget& window, QWidget& owner);
+
 }  // namespace tessik

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/app_fonts.h"
+#include "app/application_name.h"
 #include "app/desktop_open.h"
 #include "widgets/text_open_dialog.h"
 #include "widgets/text_viewer.h"
@@ -17,28 +18,50 @@ namespace tessik {
 
 void QtPrompts::Beep(Sound) { QApplication::beep(); }
 
-void QtPrompts::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, owner_);
-  box.exec();
-}
+namespace {
 
-void QtPrompts::ShowError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, owner_);
-  box.exec();
-}
-
-bool QtPrompts::ConfirmWarning(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, owner_);
+// "はい(&Y)" and "いいえ(&N)", the one or the other the default; true for "はい".
+bool AskYesOrNo(QMessageBox& box, bool yesByDefault) {
   QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
+  box.setDefaultButton(yesByDefault ? yes : no);
   box.setEscapeButton(no);
   box.exec();
   return box.clickedButton() == yes;
 }
 
-QString QtPrompts::BrowseForFolder(const QString& title) {
-  return QFileDialog::getExistingDirectory(owner_, title, QDir::homePath(),
+}  // namespace
+
+// A box shown while a modal window is open (a save dialog, the detail list)
+// belongs to that window, so it opens over it.
+QWidget* QtPrompts::BoxOwner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return owner_;
+}
+
+void QtPrompts::ShowMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, BoxOwner());
+  box.exec();
+}
+
+void QtPrompts::ShowError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, ProgramName(), text, QMessageBox::Ok, BoxOwner());
+  box.exec();
+}
+
+bool QtPrompts::ConfirmWarning(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, BoxOwner());
+  return AskYesOrNo(box, true);
+}
+
+bool QtPrompts::ConfirmReplace(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, BoxOwner());
+  return AskYesOrNo(box, false);
+}
+
+QString QtPrompts::BrowseForFolder(const QString& title, const QString& startFolder) {
+  const QString start = !startFolder.isEmpty() && QDir(startFolder).exists() ? startFolder : QDir::homePath();
+  return QFileDialog::getExistingDirectory(owner_, title, start,
                                            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 

@@ -19,7 +19,8 @@ class QtPrompts final : public AppPrompts {
   void ShowMessage(const QString& text) override;
   void ShowError(const QString& text) override;
   bool ConfirmWarning(const QString& title, const QString& text) override;
-  QString BrowseForFolder(const QString& title) override;
+  bool ConfirmReplace(const QString& title, const QString& text) override;
+  QString BrowseForFolder(const QString& title, const QString& startFolder) override;
   QString RunOpenDialog(QFileDialog& dialog) override;
   bool RunSaveDialog(TTextSaveDialog& dialog, QWidget* parent) override;
   void OpenWithDesktop(const QString& path) override;
@@ -29,6 +30,9 @@ class QtPrompts final : public AppPrompts {
   TTextViewer* Viewer() const { return viewer_; }
 
  private:
+  // The window a box belongs to: the modal window open, else the owner.
+  QWidget* BoxOwner() const;
+
   QPointer<QWidget> owner_;
   QPointer<TTextViewer> viewer_;
 };

@@ -32,13 +32,8 @@ void CentreOver(QWidget& window, const QWidget& owner) {
   window.move(outer.left() + (outer.width() - size.width()) / 2, outer.top() + (outer.height() - size.height()) / 2);
 }
 
-ReportCommands::ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform,
-                               std::string executableFolder, BackgroundWork& work)
-    : main_(mainWindow),
-      prompts_(prompts),
-      platform_(platform),
-      executableFolder_(std::move(executableFolder)),
-      work_(work) {
+ReportCommands::ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, BackgroundWork& work)
+    : main_(mainWindow), prompts_(prompts), platform_(platform), work_(work) {
   SaveDialog1 = new TTextSaveDialog(&main_);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   static const std::string filter =
@@ -65,7 +60,7 @@ void ReportCommands::SaveAs1Click() {
   const ProgramModel& model = main_.Model();
   if (!Proceed(CheckRoomListReport(model), platform_.notifier)) return;
   std::string fileName;
-  if (!AskReportFileName(prompts_, *SaveDialog1, executableFolder_, &main_, fileName)) return;
+  if (!AskReportFileName(prompts_, *SaveDialog1, model.ReadOnlyFolders(), &main_, fileName)) return;
   WriteReportFile(fileName, BuildRoomListReport(RoomListReportInputOf(model)));
 }
 
@@ -73,7 +68,7 @@ void ReportCommands::A1Click() {
   const ProgramModel& model = main_.Model();
   if (!Proceed(CheckCheckedForumsReport(model), platform_.notifier)) return;
   std::string fileName;
-  if (!AskReportFileName(prompts_, *SaveDialog1, executableFolder_, &main_, fileName)) return;
+  if (!AskReportFileName(prompts_, *SaveDialog1, model.ReadOnlyFolders(), &main_, fileName)) return;
   const CheckedForumsReportInput input = CheckedForumsReportInputOf(model, platform_.clock.Now());
   std::optional<std::vector<std::string>> lines;
   try {
@@ -147,7 +142,8 @@ void ReportCommands::J1Click() {
     throw;
   }
   if (!collection) return;  // stopped: the list stays as it was
-  ShowStatusText({});
+  // An empty list says why, and the word stays after it closes.
+  ShowStatusText(collection->rows.empty() ? FromCp932(NoLogMatchesMessage()) : QString());
   ShowLogsLeftOut();
 
   TForm3* form3 = form3_.Get();

@@ -3,8 +3,6 @@
 // forum and of every checked forum saved as text, and the detail lists of
 // the shown forum and of the checked forums under conditions.
 
-#include <string>
-
 #include "app/on_first_use.h"
 #include "platform/services.h"
 
@@ -23,8 +21,7 @@ class TTextSaveDialog;
 class ReportCommands {
  public:
   // The long parts of the commands run as `work` runs them.
-  ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, std::string executableFolder,
-                 BackgroundWork& work);
+  ReportCommands(TForm1& mainWindow, AppPrompts& prompts, const Platform& platform, BackgroundWork& work);
 
   // The detail list window and the condition dialog, made when first needed.
   void UseWindows(OnFirstUse<TForm3> detailList, OnFirstUse<TForm4> conditions);
@@ -48,7 +45,6 @@ class ReportCommands {
   TForm1& main_;
   AppPrompts& prompts_;
   const Platform& platform_;
-  std::string executableFolder_;
   BackgroundWork& work_;
   OnFirstUse<TForm3> form3_;
   OnFirstUse<TForm4> form4_;

@@ -50,7 +50,7 @@ void TSpaceMapView::SetRows(std::vector<DetailRow> rows, const DateTime& now) {
   QFontMetricsF metrics(MapFont(PageMetrics{}.fontSize));
   for (const auto& row : rows_) {
     Label label;
-    label.file = FromCp932(MapFileLabel(row)) + (row.Irregular ? QStringLiteral(" *") : QString());
+    label.file = FromCp932(MarkedFileLabel(row));
     label.room = FromCp932(MapRoomLabel(row));
     label.fileWidth = metrics.horizontalAdvance(label.file);
     label.roomWidth = metrics.horizontalAdvance(label.room);
@@ -122,17 +122,17 @@ void TSpaceMapView::mouseDoubleClickEvent(QMouseEvent* event) {
 void TSpaceMapView::paintEvent(QPaintEvent*) {
   if (page_.width != width() || page_.height != height()) LayOut();
   QPainter painter(this);
-  PaintPage(painter, page_);
+  PaintPage(painter, page_, selected_);
 }
 
 void TSpaceMapView::Render(QPainter& painter, const QSize& size) const {
   if (size.width() == page_.width && size.height() == page_.height)
-    PaintPage(painter, page_);
+    PaintPage(painter, page_, -1);
   else
-    PaintPage(painter, PlanSpaceMapPage(rows_, size.width(), size.height(), now_));
+    PaintPage(painter, PlanSpaceMapPage(rows_, size.width(), size.height(), now_), -1);
 }
 
-void TSpaceMapView::PaintPage(QPainter& painter, const SpaceMapPage& page) const {
+void TSpaceMapView::PaintPage(QPainter& painter, const SpaceMapPage& page, int selected) const {
   const double fontSize = page.metrics.fontSize;
   painter.fillRect(QRectF(0, 0, page.width, page.height), Qt::white);
   painter.setPen(kTextColour);
@@ -156,7 +156,7 @@ void TSpaceMapView::PaintPage(QPainter& painter, const SpaceMapPage& page) const
       painter.drawText(QPointF(forum.title.x + 2, Baseline(forum.title, titleMetrics)), name);
     }
     painter.setFont(labelFont);
-    for (const auto& box : forum.logs) PaintLog(painter, page, box);
+    for (const auto& box : forum.logs) PaintLog(painter, page, box, static_cast<int>(box.row) == selected);
   }
 
   painter.setFont(labelFont);
@@ -177,7 +177,7 @@ void TSpaceMapView::PaintPage(QPainter& painter, const SpaceMapPage& page) const
 
 // A log too small for its label is only a coloured rectangle: labels that do
 // not fit are skipped, never drawn tiny.
-void TSpaceMapView::PaintLog(QPainter& painter, const SpaceMapPage& page, const MapLogBox& box) const {
+void TSpaceMapView::PaintLog(QPainter& painter, const SpaceMapPage& page, const MapLogBox& box, bool selected) const {
   const DetailRow& row = rows_[box.row];
   const QRectF rect = ToQRect(box.rect);
   painter.fillRect(rect, ToQColor(page.scale.ColourOf(row)));
@@ -186,7 +186,7 @@ void TSpaceMapView::PaintLog(QPainter& painter, const SpaceMapPage& page, const 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect);
   }
-  if (static_cast<int>(box.row) == selected_) {
+  if (selected) {
     painter.setPen(QPen(QColor(0x10, 0x10, 0x60), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(1, 1, -1, -1));

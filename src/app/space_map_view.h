@@ -34,7 +34,8 @@ class TSpaceMapView : public QWidget {
   // The tip of a row: the lines of MapTipLines.
   QString TipOf(int row) const;
 
-  // Paints the page planned for `size` (the widget's own for a paint).
+  // Paints the page planned for `size` as a picture to save: the map alone,
+  // without the outline of the selected log.
   void Render(QPainter& painter, const QSize& size) const;
 
   // What a click and a double click on a log do, with its row.
@@ -50,15 +51,16 @@ class TSpaceMapView : public QWidget {
 
  private:
   struct Label {
-    QString file;  // with " *" for an irregular log
+    QString file;  // with the mark for an irregular log
     QString room;
     double fileWidth = 0;
     double roomWidth = 0;
   };
 
   void LayOut();
-  void PaintPage(QPainter& painter, const SpaceMapPage& page) const;
-  void PaintLog(QPainter& painter, const SpaceMapPage& page, const MapLogBox& box) const;
+  // `selected`: the row to outline, -1 for none.
+  void PaintPage(QPainter& painter, const SpaceMapPage& page, int selected) const;
+  void PaintLog(QPainter& painter, const SpaceMapPage& page, const MapLogBox& box, bool selected) const;
 
   std::vector<DetailRow> rows_;
   std::vector<Label> labels_;

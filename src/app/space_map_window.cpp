@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgGenerator>
@@ -22,14 +23,15 @@
 namespace tessik {
 namespace {
 
-bool EndsWithSvg(const std::string& name) {
-  return name.size() >= 4 && EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".svg");
+bool EndsWith(const std::string& name, std::string_view extension) {
+  return name.size() >= extension.size() &&
+         EqualsNoCase(std::string_view(name).substr(name.size() - extension.size()), extension);
 }
 
 }  // namespace
 
-TSpaceMapForm::TSpaceMapForm(AppPrompts& prompts, const Clock& clock, std::string executableFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), prompts_(prompts), clock_(clock), executableFolder_(std::move(executableFolder)) {
+TSpaceMapForm::TSpaceMapForm(AppPrompts& prompts, const Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Window), prompts_(prompts), clock_(clock) {
   setObjectName(QStringLiteral("SpaceMapForm"));
   setFont(ProportionalFont());
   resize(900, 620);
@@ -57,6 +59,8 @@ TSpaceMapForm::TSpaceMapForm(AppPrompts& prompts, const Clock& clock, std::strin
   SaveDialog->SetDefaultExt("PNG");
   SaveDialog->SetAutoExtChange(false);
   SaveDialog->SetPreview(false);
+  // A picture has no text to preview: the plain dialog, without the pane.
+  SaveDialog->SetOptions(SaveDialog->Options() | ofOldStyleDialog);
   SaveDialog->OnTypeChange = [this](QObject*) {
     SaveDialog->SetDefaultExt(SaveDialog->FilterIndex() == 2 ? "SVG" : "PNG");
   };
@@ -73,6 +77,14 @@ TSpaceMapForm::TSpaceMapForm(AppPrompts& prompts, const Clock& clock, std::strin
 
 TSpaceMapForm::~TSpaceMapForm() = default;
 
+void TSpaceMapForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void TSpaceMapForm::ShowRows(std::vector<DetailRow> rows, const std::string& caption) {
   setWindowTitle(QStringLiteral("マップ - ") + FromCp932(caption).trimmed());
   MapView->SetRows(std::move(rows), clock_.Now());
@@ -80,8 +92,13 @@ void TSpaceMapForm::ShowRows(std::vector<DetailRow> rows, const std::string& cap
 
 void TSpaceMapForm::SaveMap() {
   std::string fileName;
-  if (!AskReportFileName(prompts_, *SaveDialog, executableFolder_, this, fileName)) return;
-  WritePicture(fileName, SaveDialog->FilterIndex() == 2 || EndsWithSvg(fileName));
+  if (!AskReportFileName(prompts_, *SaveDialog, ReadOnlyFolders ? ReadOnlyFolders() : std::vector<std::string>(), this,
+                         fileName))
+    return;
+  // The name's own extension says what the file holds; the type decides for
+  // any other name.
+  const bool svg = EndsWith(fileName, ".svg") || (!EndsWith(fileName, ".png") && SaveDialog->FilterIndex() == 2);
+  WritePicture(fileName, svg);
 }
 
 // The picture is made in memory and written by the reports' writer, so a

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/report_save_dialog.h"
 #include "platform/services.h"
 #include "reports/detail_row.h"
 
@@ -25,18 +26,21 @@ class TSpaceMapForm : public QWidget {
   Q_OBJECT
 
  public:
-  TSpaceMapForm(AppPrompts& prompts, const Clock& clock, std::string executableFolder, QWidget* parent = nullptr);
+  TSpaceMapForm(AppPrompts& prompts, const Clock& clock, QWidget* parent = nullptr);
   ~TSpaceMapForm() override;
 
   // The rows to map and the caption of the list they come from (CP932).
   void ShowRows(std::vector<DetailRow> rows, const std::string& caption);
 
+  // The folders no saved picture may go into.
+  ReadOnlyFoldersSource ReadOnlyFolders;
+
   // What a click and a double click on a log do.
   std::function<void(const DetailRow&)> OnSelectLog;
   std::function<void(const DetailRow&)> OnOpenLog;
 
-  // Asks for a file and writes the map there: SVG for the second type or a
-  // name ending ".svg", PNG otherwise.
+  // Asks for a file and writes the map there: SVG for a name ending ".svg",
+  // PNG for one ending ".png", else as the type chosen says.
   void SaveMap();
   // Writes the picture of the map at the window's size. Throws Error when the
   // file cannot be written.
@@ -47,10 +51,13 @@ class TSpaceMapForm : public QWidget {
   QPushButton* CloseButton = nullptr;
   TTextSaveDialog* SaveDialog = nullptr;
 
+ protected:
+  // Esc closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   AppPrompts& prompts_;
   const Clock& clock_;
-  std::string executableFolder_;
 };
 
 }  // namespace tessik

@@ -1,5 +1,6 @@
 #include "cli/store_model.h"
 
+#include "model/save_target.h"
 #include "platform/errors.h"
 #include "text/codec.h"
 
@@ -9,7 +10,7 @@ namespace {
 // A command line has no folder browser: every browse is cancelled.
 class NoFolderBrowser final : public FolderBrowser {
  public:
-  std::string BrowseForFolder(std::string_view) override { return {}; }
+  std::string BrowseForFolder(std::string_view, const std::string&) override { return {}; }
 };
 
 std::string ExistingFolder(const FileSystem& files, const std::string& path) {
@@ -30,9 +31,7 @@ void RequireLogFolder(SharedLogFolderOutcome outcome, const std::string& hostFol
   }
 }
 
-}  // namespace
-
-std::unique_ptr<ProgramModel> OpenStore(const CommandContext& context) {
+std::unique_ptr<ProgramModel> OpenModel(const CommandContext& context) {
   static NoFolderBrowser noFolderBrowser;
   const CliOptions& options = context.options;
   auto model = std::make_unique<ProgramModel>(context.platform, noFolderBrowser);
@@ -50,6 +49,18 @@ std::unique_ptr<ProgramModel> OpenStore(const CommandContext& context) {
   if (!hostFolder.empty()) model->SetHostFolder(hostFolder);
   model->SetPersonalFolderText(logFolder);
   model->ChangeLogFolderChoice(LogFolderChoice::kPersonal);
+  return model;
+}
+
+}  // namespace
+
+// The -o file is refused before any work when it lies in the store's folders.
+std::unique_ptr<ProgramModel> OpenStore(const CommandContext& context) {
+  auto model = OpenModel(context);
+  if (context.options.outputPath) {
+    const std::string refusal = HostFoldersRefusal(*context.options.outputPath, model->ReadOnlyFolders());
+    if (!refusal.empty()) throw Error(DiskNameToCp932(*context.options.outputPath) + ": " + refusal);
+  }
   return model;
 }
 

@@ -14,7 +14,9 @@
 
 namespace tessik {
 
-// Throws Error (or AlreadyReported) when no log folder is found.
+// Throws Error (or AlreadyReported) when no log folder is found, and Error
+// when the file of -o lies in the host's folder or a log folder: the program
+// only reads those.
 std::unique_ptr<ProgramModel> OpenStore(const CommandContext& context);
 
 }  // namespace tessik

@@ -10,10 +10,12 @@
 
 namespace tessik {
 
-// A sound (if any), then a plain message box (if there is any text).
+// A sound (if any), then a plain message box (if there is any text); a
+// front end with a status bar shows `status` there.
 struct UserMessage {
   std::optional<Sound> sound;
-  std::string text;  // CP932
+  std::string text;         // CP932
+  std::string status = {};  // CP932
 };
 
 struct CommandCheck {
@@ -22,8 +24,10 @@ struct CommandCheck {
 
   static CommandCheck GoAhead() { return {}; }
   static CommandCheck Stop(std::string text = {}, std::optional<Sound> sound = {}) {
-    return {false, {sound, std::move(text)}};
+    return {false, {sound, std::move(text), {}}};
   }
+  // Stops with a word in the status bar and no box.
+  static CommandCheck StopSaying(std::string status) { return {false, {{}, {}, std::move(status)}}; }
 };
 
 // Plays the message's sound and shows its text, whichever of them it has.

@@ -55,14 +55,14 @@ AppSettings ProgramModel::SettingsToWrite(int64_t top, int64_t left) const {
 }
 
 // The chosen folder with a separator at its end, or empty on a cancel.
-std::string ProgramModel::SelectFolder() {
+std::string ProgramModel::SelectFolder(const std::string& startFolder) {
   static const std::string title = Sjis("フォルダの選択");
-  std::string folder = folderBrowser_.BrowseForFolder(title);
+  std::string folder = folderBrowser_.BrowseForFolder(title, startFolder);
   return folder.empty() ? folder : AsFolder(folder);
 }
 
 void ProgramModel::BrowseForHostFolder() {
-  std::string folder = SelectFolder();
+  std::string folder = SelectFolder(hostFolder_);
   auto recount = [this] { SetCountPanel(forums_.CountChecked(), forums_.Size()); };
   try {
     if (!folder.empty()) ChooseHostFolder(folder);
@@ -138,7 +138,7 @@ void ProgramModel::ChangeLogFolderChoice(LogFolderChoice choice) {
   }
 
   Tell(platform_.notifier, {Sound::Default, askFolder});
-  SetPersonalFolderText(SelectFolder());
+  SetPersonalFolderText(SelectFolder(logFolder_.empty() ? hostFolder_ : logFolder_));
   if (personalFolderText_.empty()) {
     // Cancelled: the lists still show the shared log folder, and so does the choice.
     SetChoice(LogFolderChoice::kShared);
@@ -148,8 +148,22 @@ void ProgramModel::ChangeLogFolderChoice(LogFolderChoice choice) {
   ScanForums();
 }
 
-// The personal log folder is used the next time it is chosen.
-void ProgramModel::BrowseForPersonalFolder() { SetPersonalFolderText(SelectFolder()); }
+std::vector<std::string> ProgramModel::ReadOnlyFolders() const {
+  std::vector<std::string> folders;
+  for (const std::string& folder :
+       {hostFolder_, sharedLogFolder_, logFolder_, PersonalLogFolder(platform_, personalFolderText_)})
+    if (!folder.empty()) folders.push_back(folder);
+  return folders;
+}
+
+// The personal log folder is used the next time it is chosen. A cancel is no
+// choice of an empty folder: the setting stays.
+void ProgramModel::BrowseForPersonalFolder() {
+  std::string start = PersonalLogFolder(platform_, personalFolderText_);
+  if (start.empty()) start = logFolder_.empty() ? hostFolder_ : logFolder_;
+  std::string folder = SelectFolder(start);
+  if (!folder.empty()) SetPersonalFolderText(std::move(folder));
+}
 
 void ProgramModel::SetPersonalFolderText(std::string text) {
   personalFolderText_ = std::move(text);

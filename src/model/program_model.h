@@ -50,8 +50,9 @@ class ProgramModel {
   // The settings to write at exit, with the main window's position.
   AppSettings SettingsToWrite(int64_t top, int64_t left) const;
 
-  // The host browse ("&Tarvello 参照"): the folder browser, then the chosen
-  // host; the count panel is recounted even when the browse is cancelled.
+  // The host browse ("&Tarvello 参照"): the folder browser, opening at the
+  // host folder, then the chosen host; the count panel is recounted even when
+  // the browse is cancelled.
   void BrowseForHostFolder();
   // A chosen host folder (native, ending "/"): it becomes the host folder, and
   // its Global.Dat gives both the shared and the current log folder, which is
@@ -66,8 +67,10 @@ class ProgramModel {
 
   // The log-folder choice changed by the user.
   void ChangeLogFolderChoice(LogFolderChoice choice);
-  // The personal folder's browse button ("..."): the field gets the chosen
-  // folder, or nothing on a cancel; the lists stay as they are.
+  // The personal folder's browse button ("..."): the browser opens at the
+  // folder the field names (else at the log folder), and the field gets the
+  // chosen folder; a cancel keeps what the field held. The lists stay as
+  // they are.
   void BrowseForPersonalFolder();
   // The personal folder's text as typed (UTF-8).
   void SetPersonalFolderText(std::string text);
@@ -89,6 +92,10 @@ class ProgramModel {
   const std::string& SharedLogFolder() const { return sharedLogFolder_; }
   const std::string& PersonalFolderText() const { return personalFolderText_; }
   LogFolderChoice Choice() const { return choice_; }
+  // The folders whose files the program only reads, into which no save may
+  // go: the host folder, the shared and the current log folder, and the
+  // personal log folder when its text names one.
+  std::vector<std::string> ReadOnlyFolders() const;
   bool ForumSortAscending() const { return forums_.SortAscending(); }
   bool ForumChangeEnabled() const { return forumChangeEnabled_; }
   const std::string& CurrentForum() const { return rooms_.CurrentForum(); }
@@ -100,7 +107,7 @@ class ProgramModel {
   std::string CountPanel() const { return CountPanelText(shownChecked_, shownTotal_); }
 
  private:
-  std::string SelectFolder();
+  std::string SelectFolder(const std::string& startFolder);
   SharedLogFolderOutcome FindSharedLogFolder(HostSearch search);
   void ScanForums();
   void EmptyForumList();

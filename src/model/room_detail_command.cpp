@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/work_in_order.h"
 #include "reports/forum_logs.h"
+#include "reports/report_messages.h"
 #include "roomlogs/detail_report.h"
 #include "roomlogs/log_analysis.h"
 #include "text/codec.h"
@@ -15,7 +16,8 @@
 namespace tessik {
 
 CommandCheck CheckRoomDetail(const ProgramModel& model) {
-  if (model.CurrentForum().empty() || model.Rooms().SelectedRow() == nullptr) return CommandCheck::Stop();
+  if (model.CurrentForum().empty() || model.Rooms().SelectedRow() == nullptr)
+    return CommandCheck::StopSaying(NoRoomSelectedMessage());
   return CommandCheck::GoAhead();
 }
 

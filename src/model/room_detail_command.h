@@ -29,8 +29,8 @@ struct RoomDetail {
   std::vector<std::string> reportLines;
 };
 
-// Nothing to do, and nothing to say, unless a forum is shown and one of its
-// rooms is selected.
+// Nothing to do unless a forum is shown and one of its rooms is selected;
+// the status bar then says "会議室が選択されていません".
 CommandCheck CheckRoomDetail(const ProgramModel& model);
 RoomDetailInput RoomDetailInputOf(const ProgramModel& model);
 

@@ -155,6 +155,26 @@ std::string FollowLinks(const std::string& path) {
   return current;
 }
 
+bool CheckReplaceable(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) ThrowFileError(EISDIR, path);
+    if (!S_ISREG(st.st_mode)) {
+      if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) ThrowFileError(errno, path);
+      return true;
+    }
+  }
+  const std::string target = FollowLinks(path);
+  const bool there = ::lstat(target.c_str(), &st) == 0;
+  if (there && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) ThrowFileError(errno, path);
+  std::string temporary;
+  const int fd = CreateBeside(target, 0600, temporary);
+  if (fd < 0) ThrowFileError(-fd, path);
+  ::close(fd);
+  ::unlink(temporary.c_str());
+  return there;
+}
+
 void ReplaceFile(const std::string& path, std::string_view bytes, HardLinks links) {
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {

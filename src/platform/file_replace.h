@@ -23,6 +23,14 @@ enum class HardLinks { kSplit, kKeep };
 // either. The old file is then as it was.
 void ReplaceFile(const std::string& path, std::string_view bytes, HardLinks links = HardLinks::kSplit);
 
+// Throws Error, as ReplaceFile would, when `path` cannot be written now: a
+// folder, a file this process may not write, a folder that is not there or
+// takes no new file, a name too long. The temporary file that ReplaceFile
+// would create is created and removed again, so the answer is the one the
+// system gives, not a guess. True when there is a file that the write would
+// replace, false for a new file.
+bool CheckReplaceable(const std::string& path);
+
 // The file that `path` names once its symbolic links are followed (relative
 // targets against the link's folder); `path` itself when it is no link. A
 // link to nothing gives the name it points at.

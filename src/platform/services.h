@@ -57,11 +57,12 @@ class Clock {
   virtual DateTime Now() const = 0;
 };
 
-// The folder browser; an empty result is a cancel.
+// The folder browser, opening at `startFolder` (native; empty: where the
+// browser likes); an empty result is a cancel.
 class FolderBrowser {
  public:
   virtual ~FolderBrowser() = default;
-  virtual std::string BrowseForFolder(std::string_view cp932Title) = 0;
+  virtual std::string BrowseForFolder(std::string_view cp932Title, const std::string& startFolder) = 0;
 };
 
 // What the core's operations need of the platform, in one place.

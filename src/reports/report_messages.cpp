@@ -29,6 +29,16 @@ const std::string& CancelledMessage() {
   return text;
 }
 
+const std::string& NoRoomSelectedMessage() {
+  static const std::string text = Sjis("会議室が選択されていません");
+  return text;
+}
+
+const std::string& NoLogMatchesMessage() {
+  static const std::string text = Sjis("条件に一致するログはありません");
+  return text;
+}
+
 std::string ReportWrittenMessage(const std::string& cp932FileName) {
   static const std::string written = Sjis("  に出力しました");
   return cp932FileName + "\r\n" + written;

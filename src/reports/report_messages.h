@@ -11,6 +11,8 @@ const std::string& NoForumCheckedMessage();    // "フォーラム／PATIOがチ
 const std::string& NoDisplayedForumMessage();  // "フォーラムが選択されていません"
 const std::string& NoConditionMessage();       // "条件が選択されていません"
 const std::string& CancelledMessage();         // "中止しました": a long command stopped by the user
+const std::string& NoRoomSelectedMessage();    // "会議室が選択されていません"
+const std::string& NoLogMatchesMessage();      // "条件に一致するログはありません"
 // The file name, CR LF and "  に出力しました".
 std::string ReportWrittenMessage(const std::string& cp932FileName);
 

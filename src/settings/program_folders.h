@@ -22,7 +22,7 @@ struct ProgramFolders {
   bool installed = false;
   std::string helpFolder;    // native, ending "/": the folder of "Tessik.TXT"
   std::string settingsPath;  // native path of "Tessik.INI"
-  std::string reportFolder;  // native, ending "/": where a first report save starts; empty: the user's documents
+  std::string reportFolder;  // native, ending "/": the program's own folder when not installed; else empty
 };
 
 // The folders of the program whose executable is in executableFolder (native,

@@ -1,11 +1,12 @@
 #pragma once
 // The colours of the space map: how long ago each log's room was last
-// compacted, from the most recent compaction among the rows (cool) to the
-// oldest (warm), in five steps, with a colour of its own for "(不明)".
+// compacted, in fixed bands of whole years (under 1, 1 to 5, 5 to 10, 10 to
+// 20, 20 and more), from cool for a recent compaction to warm for an old one,
+// with a colour of its own for "(不明)". The bands are the same whatever rows
+// are shown, so a colour means the same age in every map.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/date_time.h"
 #include "reports/detail_row.h"
@@ -27,29 +28,21 @@ inline constexpr int kAgeBandCount = 5;
 class CompactionAgeScale {
  public:
   CompactionAgeScale() = default;
-  // The range of ages among the rows' compaction dates, as of `now`.
-  CompactionAgeScale(const std::vector<DetailRow>& rows, const DateTime& now);
+  // Ages as of `now`.
+  explicit CompactionAgeScale(const DateTime& now) : now_(now) {}
 
-  // 0 (most recent) to kAgeBandCount - 1 (oldest); -1 without a date.
+  // 0 (compacted less than a year ago) to kAgeBandCount - 1 (20 years ago
+  // or more); -1 without a date. A date after `now` counts as today.
   int BandOf(const DetailRow& row) const;
   MapColour ColourOf(const DetailRow& row) const;
 
   static MapColour BandColour(int band);  // -1: the colour of "(不明)"
-  bool HasDates() const { return youngestDays_ >= 0; }
-  // The ages at the two ends of the scale, as the legend writes them
-  // ("12日", "5か月", "3.5年", "25年"; CP932).
-  std::string YoungestText() const;
-  std::string OldestText() const;
+  // The band as the legend names it ("1年未満", "1～5年", …; "(不明)" for
+  // -1; CP932).
+  static std::string BandName(int band);
 
  private:
-  int64_t AgeInDays(const DetailRow& row) const;  // -1 without a date
-
-  int64_t today_ = 0;
-  int64_t youngestDays_ = -1;
-  int64_t oldestDays_ = -1;
+  DateTime now_;
 };
-
-// An age in days as the legend writes it (CP932).
-std::string FormatAge(int64_t days);
 
 }  // namespace tessik

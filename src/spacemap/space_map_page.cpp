@@ -34,8 +34,8 @@ std::string Footnote(const SpaceMapLayout& layout) {
   return text;
 }
 
-// "最終ｺﾝﾊﾟｸﾄ化から <youngest> [5 swatches] <oldest>  [grey] (不明)  * 重複・順序の乱れ".
-std::vector<LegendItem> Legend(const CompactionAgeScale& scale, const MapRect& band, const PageMetrics& metrics) {
+// "最終ｺﾝﾊﾟｸﾄ化から [swatch] 1年未満 … [swatch] 20年以上 [grey] (不明)  ! 重複・順序の乱れあり".
+std::vector<LegendItem> Legend(const MapRect& band, const PageMetrics& metrics) {
   std::vector<LegendItem> items;
   double x = band.x;
   const double swatchHeight = metrics.fontSize;
@@ -49,14 +49,11 @@ std::vector<LegendItem> Legend(const CompactionAgeScale& scale, const MapRect& b
     x += kSwatchWidth + (cp932.empty() ? 1 : 3 + EstimatedTextWidth(cp932, metrics.fontSize) + kGap);
   };
   text(Sjis("最終ｺﾝﾊﾟｸﾄ化から"));
-  if (scale.HasDates()) {
-    text(scale.YoungestText());
-    for (int step = 0; step < kAgeBandCount; ++step) swatch(CompactionAgeScale::BandColour(step), {});
-    x += kGap - 1;
-    text(scale.OldestText());
-  }
-  swatch(CompactionAgeScale::BandColour(-1), Sjis("(不明)"));
-  text(Sjis("* 重複・順序の乱れあり"));
+  for (int age = 0; age < kAgeBandCount; ++age)
+    swatch(CompactionAgeScale::BandColour(age), CompactionAgeScale::BandName(age));
+  swatch(CompactionAgeScale::BandColour(-1), CompactionAgeScale::BandName(-1));
+  x += kGap;
+  text(std::string(kIrregularMark) + Sjis(" 重複・順序の乱れあり"));
   return items;
 }
 
@@ -72,7 +69,7 @@ SpaceMapPage PlanSpaceMapPage(const std::vector<DetailRow>& rows, double width, 
   page.width = width;
   page.height = height;
   page.metrics = metrics;
-  page.scale = CompactionAgeScale(rows, now);
+  page.scale = CompactionAgeScale(now);
   const double m = metrics.margin;
   const double line = metrics.lineHeight;
   // The footnote is known only from the layout; its line is kept when any log
@@ -89,12 +86,16 @@ SpaceMapPage PlanSpaceMapPage(const std::vector<DetailRow>& rows, double width, 
 
   page.layout = LayOutSpaceMap(rows, page.mapArea);
   page.headerText = HeaderText(page.layout);
-  page.legend = Legend(page.scale, page.legendBand, metrics);
+  page.legend = Legend(page.legendBand, metrics);
   page.footnote = Footnote(page.layout);
   return page;
 }
 
 std::string MapFileLabel(const DetailRow& row) { return row.FileName(); }
+
+std::string MarkedFileLabel(const DetailRow& row) {
+  return row.Irregular ? MapFileLabel(row) + " " + kIrregularMark : MapFileLabel(row);
+}
 
 std::string MapRoomLabel(const DetailRow& row) {
   std::string_view shown = PrintedBytes(row.RoomName);
@@ -110,7 +111,7 @@ std::vector<std::string> MapTipLines(const DetailRow& row) {
   static const std::string kGain = Sjis("ｺﾝﾊﾟｸﾄ化予測: ");
   static const std::string kClusters = Sjis(" ｸﾗｽﾀ, ");
   static const std::string kCompaction = Sjis("最終ｺﾝﾊﾟｸﾄ化: ");
-  static const std::string kIrregular = Sjis("* 重複、またはｿｰﾄされていない部分あり");
+  static const std::string kIrregular = std::string(kIrregularMark) + Sjis(" 重複、またはｿｰﾄされていない部分あり");
   std::vector<std::string> lines = {
       kForum + row.Forum,
       kFile + MapFileLabel(row),

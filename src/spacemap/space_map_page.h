@@ -52,10 +52,16 @@ SpaceMapPage PlanSpaceMapPage(const std::vector<DetailRow>& rows, double width, 
 // The width a text takes at a font size, estimated from its bytes.
 double EstimatedTextWidth(const std::string& cp932, double fontSize);
 
+// The map's mark for a log with duplicated or unsorted articles, told in its
+// legend. (The "*" of the detail list's gain column means another thing.)
+inline constexpr char kIrregularMark[] = "!";
+
 // What a log's rectangle is labelled with: its file name, and its room name
 // without the blanks that pad it.
 std::string MapFileLabel(const DetailRow& row);
 std::string MapRoomLabel(const DetailRow& row);
+// The file name with the mark after a blank when the log is irregular.
+std::string MarkedFileLabel(const DetailRow& row);
 
 // The tip over a log: forum, file, room, size, predicted gain and last
 // compaction as the detail list shows them, one line each.

@@ -42,7 +42,8 @@ std::string Tip(const DetailRow& row) {
 }
 
 // A log's rectangle, its tip, and what of its labels fits: the file name,
-// then the room name on a second line; "*" at the right for an irregular log.
+// then the room name on a second line; the mark alone for an irregular log
+// too narrow for its name.
 std::string LogBox(const DetailRow& row, const MapLogBox& box, const SpaceMapPage& page) {
   const double fontSize = page.metrics.fontSize;
   const MapRect& r = box.rect;
@@ -50,15 +51,14 @@ std::string LogBox(const DetailRow& row, const MapLogBox& box, const SpaceMapPag
                     "\" stroke=\"#ffffff\" stroke-width=\"0.6\"/>\n";
   const double lineStep = fontSize + 2;
   if (r.height >= lineStep + 2 * kLabelPadding) {
-    std::string file = MapFileLabel(row);
-    std::string mark = row.Irregular ? " *" : "";
-    if (Fits(file + mark, r.width, fontSize)) {
-      svg += Text(r.x + kLabelPadding, r.y + kLabelPadding + fontSize * 0.9, file + mark);
+    std::string file = MarkedFileLabel(row);
+    if (Fits(file, r.width, fontSize)) {
+      svg += Text(r.x + kLabelPadding, r.y + kLabelPadding + fontSize * 0.9, file);
       std::string room = MapRoomLabel(row);
       if (!room.empty() && r.height >= 2 * lineStep + 2 * kLabelPadding && Fits(room, r.width, fontSize))
         svg += Text(r.x + kLabelPadding, r.y + kLabelPadding + lineStep + fontSize * 0.9, room);
-    } else if (row.Irregular && Fits("*", r.width, fontSize)) {
-      svg += Text(r.x + kLabelPadding, r.y + kLabelPadding + fontSize * 0.9, "*");
+    } else if (row.Irregular && Fits(kIrregularMark, r.width, fontSize)) {
+      svg += Text(r.x + kLabelPadding, r.y + kLabelPadding + fontSize * 0.9, kIrregularMark);
     }
   }
   return svg + "</g>\n";

@@ -24,14 +24,27 @@ namespace {
 
 QString FromCp932(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
 
-// The file dialog with the owner's say before it closes on OK.
+// The file dialog with the owner's say before it closes on OK, given the
+// file it would close with (the default extension added). A folder named is
+// entered without asking.
 class GuardedFileDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
-  std::function<bool()> canClose;
+  std::function<bool(const QString& file)> canClose;
 
   void accept() override {
-    if (canClose && !canClose()) return;
+    // A folder named in the field is entered, whatever the default
+    // extension would make of the name.
+    if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); field && !field->text().isEmpty()) {
+      const QFileInfo typed(directory(), field->text());
+      if (typed.isDir()) {
+        setDirectory(typed.absoluteFilePath());
+        field->clear();
+        return;
+      }
+    }
+    const QString file = selectedFiles().value(0);
+    if (canClose && !file.isEmpty() && !QFileInfo(file).isDir() && !canClose(file)) return;
     QFileDialog::accept();
   }
 };
@@ -67,6 +80,7 @@ void TEnhOpenDialog::SetDefaultExt(std::string cp932) {
 }
 
 std::string TEnhOpenDialog::FileName() const {
+  if (!closingName_.isEmpty()) return closingName_.toStdString();
   if (dialog_) return CurrentPath().toStdString();
   return fileName_;
 }
@@ -96,9 +110,11 @@ QString TEnhOpenDialog::CurrentPath() const {
 
 bool TEnhOpenDialog::Execute(QWidget* parent) {
   GuardedFileDialog dialog(parent);
-  dialog.canClose = [this] {
+  dialog.canClose = [this](const QString& file) {
     bool canClose = true;
+    closingName_ = file;
     if (OnCanClose) OnCanClose(this, canClose);
+    closingName_.clear();
     return canClose;
   };
   Configure(dialog);
@@ -131,7 +147,15 @@ void TEnhOpenDialog::Configure(QFileDialog& dialog) {
   // The type is chosen first: in save mode choosing it would change the
   // extension of the name given here.
   if (!initialDir_.empty()) dialog.setDirectory(QString::fromStdString(initialDir_));
-  if (!fileName_.empty()) dialog.selectFile(QString::fromStdString(fileName_));
+  // A file the chosen type does not list is not offered: selected, it would
+  // stay listed under any type.
+  if (!fileName_.empty() && ListsFile(QString::fromStdString(fileName_)))
+    dialog.selectFile(QString::fromStdString(fileName_));
+}
+
+bool TEnhOpenDialog::ListsFile(const QString& path) const {
+  const QStringList patterns = TypePatterns(filter_, filterIndex_);
+  return patterns.isEmpty() || QDir::match(patterns, QFileInfo(path).fileName());
 }
 
 void TEnhOpenDialog::Connect(QFileDialog& dialog) {

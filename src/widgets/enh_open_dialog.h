@@ -43,7 +43,8 @@ class TEnhOpenDialog : public QObject {
   const std::string& DefaultExt() const { return defaultExt_; }
   // Takes effect at once on a dialog that is on screen.
   void SetDefaultExt(std::string cp932);
-  // While the dialog is on screen: the path of the item selected in it.
+  // While the dialog is on screen: the path of the item selected in it; in
+  // OnCanClose, the file the dialog would close with.
   std::string FileName() const;
   void SetFileName(std::string path) { fileName_ = std::move(path); }
   const std::string& Filter() const { return filter_; }
@@ -74,6 +75,8 @@ class TEnhOpenDialog : public QObject {
   TNotifyEvent OnSelectionChange;
   // After every change of the file type, with FilterIndex already the new one.
   TNotifyEvent OnTypeChange;
+  // Before the dialog closes with a file (FileName gives it): clearing
+  // canClose keeps it open. Not asked for a folder, which is entered.
   std::function<void(QObject* sender, bool& canClose)> OnCanClose;
 
  protected:
@@ -92,6 +95,8 @@ class TEnhOpenDialog : public QObject {
   // of the file-name field (the folder alone when the field is empty).
   QString CurrentPath() const;
   QLineEdit* NameField() const;
+  // Whether the chosen file type lists the file (any file, without types).
+  bool ListsFile(const QString& path) const;
 
  private:
   void Configure(QFileDialog& dialog);
@@ -107,6 +112,7 @@ class TEnhOpenDialog : public QObject {
   bool autoExtChange_ = false;
 
   QString nameBeforeTypeChange_;
+  QString closingName_;
   QPointer<QFileDialog> dialog_;
   QPointer<QWidget> panel_;
 };

@@ -74,6 +74,13 @@ QStringList MatchingPatterns(const QStringList& patterns) {
   return matching;
 }
 
+QStringList TypePatterns(std::string_view filter, int filterIndex) {
+  const std::vector<std::string_view> parts = SplitCp932(filter, '|');
+  const size_t at = 2 * static_cast<size_t>(filterIndex) - 1;
+  if (filterIndex < 1 || at >= parts.size()) return {};
+  return MatchingPatterns(Patterns(parts[at]));
+}
+
 std::optional<std::string> TypeExtension(std::string_view filter, int filterIndex) {
   if (filterIndex < 1) return std::nullopt;
   const int wanted = 2 * filterIndex - 1;

@@ -22,6 +22,10 @@ QStringList DialogNameFilters(std::string_view filter);
 // the host platform, names without a period included.
 QStringList MatchingPatterns(const QStringList& patterns);
 
+// The patterns of type `filterIndex` (1-based) as MatchingPatterns gives
+// them; none when the filter has no such type.
+QStringList TypePatterns(std::string_view filter, int filterIndex);
+
 // The extension of the first pattern of type `filterIndex` (1-based): ".TXT"
 // for "*.TXT", ".*" for "*.*", empty for a pattern without ".". No value when
 // the filter has no "|" for that type. The "|", ";" and "." are searched byte

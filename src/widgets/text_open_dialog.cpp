@@ -92,13 +92,18 @@ void TTextOpenDialog::DoSelectionChange() {
   UpdatePreview();
 }
 
+void TTextOpenDialog::DoTypeChange() {
+  TEnhOpenDialog::DoTypeChange();
+  UpdatePreview();
+}
+
 void TTextOpenDialog::UpdatePreview() {
   if (!previewPane_) return;
   previewPane_->clear();
   if (!previewBox_ || !previewBox_->isChecked()) return;
   const QString path = CurrentPath();
   if (path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?'))) return;
-  if (!QFileInfo(path).isFile()) return;
+  if (!QFileInfo(path).isFile() || !ListsFile(path)) return;
   // Form files of the old widget framework are shown like any other file.
   std::string bytes;
   QString error;

@@ -33,14 +33,17 @@ class TTextOpenDialog : public TEnhOpenDialog {
   QPlainTextEdit* PreviewPane() const { return previewPane_; }
 
   // Shows the first 1024 bytes of the selected file in the pane, or nothing
-  // (unchecked box, wildcards, a folder, no such file). A file that cannot be
-  // read is reported and leaves the pane empty.
+  // (unchecked box, wildcards, a folder, no such file, a file the chosen type
+  // does not list). A file that cannot be read is reported and leaves the
+  // pane empty.
   virtual void UpdatePreview();
 
  protected:
   void DoShow() override;
   void DoClose() override;
   void DoSelectionChange() override;
+  // The listing has changed with the type: the preview follows it.
+  void DoTypeChange() override;
 
  private:
   void LayOutPane();

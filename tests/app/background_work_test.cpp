@@ -117,8 +117,7 @@ TForm1& BackgroundWorkTest::Start(bool slow) {
         Platform{*slow_, base.registry, base.shortcuts, base.paths, base.notifier, base.clock});
   }
   TForm1& form = fixture_->Start();
-  form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock, fixture_->executableFolder},
-                                    &form);
+  form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock}, &form);
   form4_ = std::make_unique<TForm4>(&form);
   form.UseReportWindows(form3_.get(), form4_.get());
   return form;

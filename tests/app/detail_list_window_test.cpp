@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolTip>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include "app/qt_text.h"
+#include "app/report_save_dialog.h"
 #include "platform/linux_services.h"
 #include "reports/detail_list_report.h"
 #include "reports/report_file.h"
@@ -71,6 +73,7 @@ class DetailListWindowTest : public QObject {
   void controlsSitWhereTheFormPutsThem_data();
   void controlsSitWhereTheFormPutsThem();
   void columnsAndSortChoices();
+  void columnsHoldTheirTextsBesideTheScrollBar();
   void directionChoiceShowsEveryCaptionAndButtonWhole();
   void showingResetsToFileNameAscending();
   void columnClicksChooseKeyAndDirection_data();
@@ -101,7 +104,7 @@ void DetailListWindowTest::init() {
   MakeFolder(*dir_ / "bin/");
   prompts_ = std::make_unique<ScriptedPrompts>();
   clock_ = std::make_unique<FixedClock>(MakeDateTime(2001, 2, 3, 4, 5, 6));
-  form_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_, *dir_ / "bin/"});
+  form_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_});
   form_->SetCaption(Sjis("FXYZ"));
   form_->AddRows(SampleRows());
 }
@@ -169,7 +172,8 @@ void DetailListWindowTest::columnsAndSortChoices() {
   QCOMPARE(list->columnCount(), 6);
   for (int i = 0; i < 6; ++i) {
     QCOMPARE(list->headerItem()->text(i), columns[i].title);
-    QCOMPARE(list->columnWidth(i), columns[i].width);
+    // The room's column gives way to the scroll bar (see below).
+    if (i != 1) QCOMPARE(list->columnWidth(i), columns[i].width);
     QCOMPARE(Qt::Alignment(list->topLevelItem(0)->textAlignment(i)) & Qt::AlignHorizontal_Mask, columns[i].alignment);
   }
   QVERIFY(list->header()->sectionsClickable());
@@ -189,6 +193,46 @@ void DetailListWindowTest::columnsAndSortChoices() {
   QCOMPARE(form_->RadioGroup1Items->button(1)->text(), QStringLiteral("降順"));
   QCOMPARE(form_->TextSaveDialog1->objectName(), QStringLiteral("TextSaveDialog1"));
   QCOMPARE(form_->RowHint->Color(), QColor(0, 255, 255));
+}
+
+// With the fonts at their pixel heights, the columns hold the texts of a
+// forum's list; the longer labels and times of a list of many forums fit once
+// the user double-clicks a column's divider, and the hint shows the whole
+// row meanwhile. The last column ends left of the scroll bar, and a room name
+// padded with blanks shows without them.
+void DetailListWindowTest::columnsHoldTheirTextsBesideTheScrollBar() {
+  std::vector<DetailRow> rows;
+  for (int i = 0; i < 40; ++i) {
+    DetailRow row =
+        Row("MES_01.LOG", "新刊案内", "00/10/10", MakeDateTime(2001, 6, 15, 21, 51), 1681865, 1600000, 4096);
+    row.RoomName += std::string(30, ' ');
+    rows.push_back(row);
+  }
+  form_->Clear();
+  form_->AddRows(rows);
+  Show();
+  QTreeWidget* list = form_->ListView1;
+  QVERIFY(list->verticalScrollBar()->isVisible());
+  QHeaderView* header = list->header();
+  QVERIFY(header->sectionViewportPosition(5) + header->sectionSize(5) <= list->viewport()->width());
+  const int padding = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  auto fits = [&](int column) {
+    return list->fontMetrics().horizontalAdvance(list->topLevelItem(0)->text(column)) + padding <=
+           list->columnWidth(column);
+  };
+  QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("新刊案内"));
+  for (int column = 0; column < 6; ++column) QVERIFY2(fits(column), qPrintable(QString::number(column)));
+
+  // A list of many forums: the forum before the file, the time to the second.
+  rows.front().FileLabel = Sjis("FTARV MES_01.LOG");
+  rows.front().StampForm = UpdateStampForm::kSlashesToTheSecond;
+  form_->Clear();
+  form_->AddRows({rows.front()});
+  QVERIFY(!fits(3));
+  QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                     QPoint(header->sectionViewportPosition(3) + header->sectionSize(3) - 1, header->height() / 2));
+  QVERIFY(fits(3));
+  QVERIFY(header->sectionResizeMode(0) == QHeaderView::Interactive);
 }
 
 void DetailListWindowTest::directionChoiceShowsEveryCaptionAndButtonWhole() {
@@ -294,9 +338,9 @@ void DetailListWindowTest::rowHintFollowsThePointerOverRows() {
   QPoint overRow = form_->ListView1->visualItemRect(form_->ListView1->topLevelItem(1)).center();
   moveTo(viewport, overRow);
   QVERIFY(form_->RowHint->isVisible());
-  QCOMPARE(form_->RowHint->Text(), QStringLiteral("MES_02.LOG  "));
+  QCOMPARE(form_->RowHint->Text(), QStringLiteral("MES_02.LOG  \n(不明)  01-01-01 00:00  200  0"));
   moveTo(viewport, overRow + QPoint(0, form_->ListView1->visualItemRect(form_->ListView1->topLevelItem(0)).height()));
-  QCOMPARE(form_->RowHint->Text(), QStringLiteral("MES_10.LOG  質問と回答"));
+  QCOMPARE(form_->RowHint->Text(), QStringLiteral("MES_10.LOG  質問と回答\n00/01/01  01-01-03 00:00  1000  0"));
   int captionHeight = form_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
   QPoint pointer = viewport->mapToGlobal(
       overRow + QPoint(0, form_->ListView1->visualItemRect(form_->ListView1->topLevelItem(0)).height()));
@@ -368,27 +412,28 @@ void DetailListWindowTest::savedReportIsTheEngineReportOfTheShownOrder() {
   QVERIFY(run.preview);
 }
 
+// The first save opens in the user's documents, the next where the last
+// report went; never in the host's folders, nor with a host's file as the name.
 void DetailListWindowTest::saveDialogStartsInTheLastReportsFolder() {
   SaveDialogScript dialogs(*prompts_);
   dialogs.Answer(*dir_ / "out/first.txt");
   dialogs.Answer({});
+  dialogs.Answer({});
   MakeFolder(*dir_ / "out/");
+  WriteBytes(*dir_ / "host/LOG/FTARV/MES_11.LOG", "log");
+  form_->ReadOnlyFolders = [this] { return std::vector<std::string>{*dir_ / "host/"}; };
   form_->BitBtn2->click();
   form_->BitBtn2->click();
   QCOMPARE(dialogs.Runs().size(), size_t{2});
-  QCOMPARE(dialogs.Runs()[0].startFolder, *dir_ / "bin/");
+  QCOMPARE(dialogs.Runs()[0].startFolder, DocumentsFolder());
   QCOMPARE(dialogs.Runs()[1].startFolder, *dir_ / "out/");
+  QCOMPARE(form_->TextSaveDialog1->FileName(), *dir_ / "out/first.txt");
 
-  // A program folder that cannot take a file: the user's documents.
-  TForm3 elsewhere(ReportWindowSetup{*prompts_, *clock_, *dir_ / "missing/"});
-  elsewhere.BitBtn2->click();
-  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QCOMPARE(QString::fromStdString(dialogs.Runs()[2].startFolder), documents + QLatin1Char('/'));
-
-  // An installed program names no folder of its own: the user's documents too.
-  TForm3 installed(ReportWindowSetup{*prompts_, *clock_, ""});
-  installed.BitBtn2->click();
-  QCOMPARE(QString::fromStdString(dialogs.Runs()[3].startFolder), documents + QLatin1Char('/'));
+  // A host's file left as the last name (as the program once left it).
+  form_->TextSaveDialog1->SetFileName(*dir_ / "host/LOG/FTARV/MES_11.LOG");
+  form_->BitBtn2->click();
+  QCOMPARE(dialogs.Runs()[2].startFolder, DocumentsFolder());
+  QCOMPARE(form_->TextSaveDialog1->FileName(), std::string());
 }
 
 void DetailListWindowTest::cancelledOrFailedSaveWritesNothing() {
@@ -399,10 +444,12 @@ void DetailListWindowTest::cancelledOrFailedSaveWritesNothing() {
   QCOMPARE(QDir(QString::fromStdString(dir_->path())).entryList(QDir::Files), QStringList());
   QCOMPARE(prompts_->Log(), QStringList());
 
+  // A folder that is not there: told, and the dialog stays open (then cancelled).
   form_->BitBtn2->click();
-  QCOMPARE(prompts_->Log().size(), 1);
-  QVERIFY(prompts_->Log()[0].startsWith(QStringLiteral("error:")));
-  QVERIFY(prompts_->Log()[0].contains(QStringLiteral("missing/report.txt")));
+  QCOMPARE(prompts_->Log().size(), 2);
+  QCOMPARE(prompts_->Log()[0], QStringLiteral("beep:default"));
+  QVERIFY(prompts_->Log()[1].startsWith(QStringLiteral("message:") + FromNative(*dir_ / "missing/report.txt")));
+  QCOMPARE(QDir(QString::fromStdString(dir_->path())).entryList(QDir::Files), QStringList());
 }
 
 void DetailListWindowTest::fileTypeSetsTheDefaultExtension_data() {
@@ -430,6 +477,7 @@ void DetailListWindowTest::fileTypeSetsTheDefaultExtension() {
 void DetailListWindowTest::thirdFileTypeSavesWithLogExtension() {
   prompts_->AnswerSaveDialogs([this](TTextSaveDialog& dialog) { return dialog.Execute(form_.get()); });
   form_->TextSaveDialog1->SetAutoExtChange(false);
+  form_->TextSaveDialog1->SetFileName(*dir_ / "bin/last.txt");
   WhenModalOpens(form_.get(), [](QWidget& modal) {
     auto* types = modal.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     auto* name = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

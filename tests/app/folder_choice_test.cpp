@@ -205,9 +205,11 @@ void FolderChoiceTest::personalFolderButtonOnlyFillsTheField() {
   QCOMPARE(form.LogFolder(), personal);
   QCOMPARE(Column(Forums(), 0), QStringList{"FMINE"});
 
+  // A cancel keeps the field; the browser opened at its folder.
   ClickButton("Button2");
-  QCOMPARE(Personal()->text(), QString());
+  QCOMPARE(Personal()->text(), FromUtf8(other));
   QCOMPARE(fixture_->prompts.Log(), (QStringList{kBrowse, kBrowse}));
+  QCOMPARE(fixture_->prompts.BrowseStarts(), QStringList({FromUtf8(personal), FromUtf8(other)}));
 }
 
 QTEST_MAIN(FolderChoiceTest)

@@ -1,10 +1,18 @@
-// The version message, the exit command and the help file command with its
-// open dialog.
+// The version message, the exit command, the help file command with its
+// open dialog, and the help file read against the program.
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+
+#include "app/condition_dialog.h"
+#include "app/detail_list_window.h"
+#include "app/space_map_window.h"
 
 #include "tessik_version.h"
 #include "window_fixture.h"
@@ -30,6 +38,7 @@ class HelpCommandsTest : public QObject {
   void fileTypeSetsTheDefaultExtension();
   void openDialogIsMadeWhenFirstNeededAndKept();
   void installedProgramReadsTheHelpFromItsDocumentationFolder();
+  void helpFileNamesTheControlsAsTheyShow();
 
  private:
   void Trigger(const char* item) { fixture_->form->findChild<QAction*>(QString::fromLatin1(item))->trigger(); }
@@ -149,6 +158,40 @@ void HelpCommandsTest::installedProgramReadsTheHelpFromItsDocumentationFolder() 
   fixture_->prompts.ClearLog();
   Trigger("TessikTXT1");
   QCOMPARE(fixture_->prompts.Log(), QStringList{QStringLiteral("open:") + docs + QStringLiteral("Tessik.TXT")});
+}
+
+// Every button, menu and menu item of the windows is named in the help as it
+// shows on screen: an access key as the letter alone, "閉じる(C)", never the
+// "&" of its caption.
+void HelpCommandsTest::helpFileNamesTheControlsAsTheyShow() {
+  QFile file(QStringLiteral(TESSIK_HELP_FILE));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString help = QString::fromUtf8(file.readAll());
+  QVERIFY2(!help.contains(QStringLiteral("(&")), "a caption with its \"&\"");
+
+  TForm1& form = fixture_->Start();
+  TForm3 list(ReportWindowSetup{fixture_->prompts, fixture_->clock}, &form);
+  TForm4 conditions(&form);
+  list.BitBtn3Click();
+  QStringList captions;
+  for (QWidget* window : std::initializer_list<QWidget*>{&form, &list, list.MapForm, &conditions}) {
+    // Its own controls, not those of the dialogs it owns.
+    for (const QAbstractButton* button : window->findChildren<QPushButton*>())
+      if (button->window() == window) captions << button->text();
+    for (const QCheckBox* box : window->findChildren<QCheckBox*>())
+      if (box->window() == window) captions << box->text();
+  }
+  for (const QAction* menu : form.menuBar()->actions()) {
+    captions << menu->text();
+    for (const QAction* item : menu->menu()->actions()) captions << item->text();
+  }
+  QStringList missing;
+  for (QString caption : captions) {
+    caption.remove(QLatin1Char('&')).remove(QLatin1Char('\n'));
+    if (!caption.isEmpty() && !help.contains(caption)) missing << caption;
+  }
+  QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
+  list.MapForm->close();
 }
 
 QTEST_MAIN(HelpCommandsTest)

@@ -19,6 +19,7 @@
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/qt_text.h"
+#include "app/report_save_dialog.h"
 #include "fixtures/large_log_writer.h"
 #include "reports/compaction_reports.h"
 #include "reports/detail_collection.h"
@@ -86,6 +87,7 @@ class ReportCommandsTest : public QObject {
   void failedCollectionRestoresStatusAndCursor();
   void aLogThatKeepsChangingIsLeftOutAndShownBeforeTheList();
   void conditionsCollectTheLogsThatPass();
+  void conditionsThatNoLogMeetsSaySo();
   void conditionDialogKeepsCheckBoxesButNotValues();
   void conditionDialogCancelledOrEmptyStops();
   void nonIntegerValueStopsBeforeCollecting();
@@ -126,8 +128,7 @@ void ReportCommandsTest::cleanup() {
 
 TForm1& ReportCommandsTest::Start() {
   TForm1& form = fixture_->Start();
-  form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock, fixture_->executableFolder},
-                                    &form);
+  form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock}, &form);
   form4_ = std::make_unique<TForm4>(&form);
   form.UseReportWindows(form3_.get(), form4_.get());
   connect(form.statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) { statusTexts_ << text; });
@@ -236,7 +237,7 @@ void ReportCommandsTest::roomListReportIsTheShownList() {
   QCOMPARE(dialogs_->Runs().size(), size_t{2});
   const SaveDialogRun& first = dialogs_->Runs()[0];
   QCOMPARE(first.dialogName, std::string("SaveDialog1"));
-  QCOMPARE(first.startFolder, fixture_->executableFolder);
+  QCOMPARE(first.startFolder, DocumentsFolder());
   QCOMPARE(first.defaultExt, std::string("TXT"));
   QCOMPARE(first.filter, Sjis("ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|ﾘｽﾄﾌｧｲﾙ(*.LST)|*.LST|ﾛｸﾞﾌｧｲﾙ(*.LOG)|*.Log|全てのﾌｧｲﾙ(*.*)|*.*"));
   QVERIFY(!first.autoExtChange);
@@ -443,6 +444,28 @@ void ReportCommandsTest::conditionsCollectTheLogsThatPass() {
                                                              DetailOrderKey::kFile, expected.rows)));
 }
 
+// No log meets the conditions: the empty list says so in the status bar,
+// and the word stays after the list closes.
+void ReportCommandsTest::conditionsThatNoLogMeetsSaySo() {
+  Start();
+  Check({kFxyz, kGarden});
+  TForm4* dialog = form4_.get();
+  auto list = std::make_shared<std::shared_ptr<Seen>>();
+  WhenModalOpens(fixture_->form.get(), [this, dialog, list](QWidget& modal) {
+    if (&modal != dialog) return;
+    dialog->CheckBox2->setChecked(true);
+    dialog->DateTimePicker1->setDate(QDate(2020, 1, 1));
+    dialog->BitBtn1->click();
+    *list = CloseDetailList();
+  });
+  Trigger("J1");
+  QVERIFY(*list && (*list)->opened);
+  QVERIFY((*list)->rows.empty());
+  QCOMPARE((*list)->status, QStringLiteral("条件に一致するログはありません"));
+  QCOMPARE(fixture_->StatusText(), QStringLiteral("条件に一致するログはありません"));
+  QCOMPARE(fixture_->prompts.Log(), QStringList());
+}
+
 void ReportCommandsTest::conditionDialogKeepsCheckBoxesButNotValues() {
   TForm1& form = Start();
   Check({kGarden});
@@ -547,8 +570,7 @@ void ReportCommandsTest::reportWindowsAreMadeWhenFirstNeededAndKept() {
   form.UseReportWindows(
       [&] {
         ++listsMade;
-        form3_ = std::make_unique<TForm3>(
-            ReportWindowSetup{fixture_->prompts, fixture_->clock, fixture_->executableFolder}, &form);
+        form3_ = std::make_unique<TForm3>(ReportWindowSetup{fixture_->prompts, fixture_->clock}, &form);
         return form3_.get();
       },
       [&] {

@@ -5,11 +5,11 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "fixtures/log_builder.h"
@@ -78,7 +78,7 @@ class RoomListTest : public QObject {
   void roomSelectionShowsItsNameAndHint();
   void enterOpensTheDetailWindowAndEnterClosesIt();
   void doubleClickAndButtonOpenTheDetailWindow();
-  void noSelectedRoomShowsNothing();
+  void noSelectedRoomSaysSo();
   void analysisErrorsReachTheErrorHandler_data();
   void analysisErrorsReachTheErrorHandler();
 
@@ -208,11 +208,16 @@ void RoomListTest::doubleClickAndButtonOpenTheDetailWindow() {
   QVERIFY(seen->file.endsWith(QStringLiteral("MES_10.LOG")));
 }
 
-void RoomListTest::noSelectedRoomShowsNothing() {
+// Enter and the button say in the status bar that no room is selected; no
+// box, no window.
+void RoomListTest::noSelectedRoomSaysSo() {
   TForm1& form = StartOnFxyz();
   auto seen = CloseDetailWithEnter(form);
   QTest::keyClick(Rooms(), Qt::Key_Return);
-  QTest::mouseClick(fixture_->Find<QPushButton>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+  QCOMPARE(fixture_->StatusText(), QStringLiteral("会議室が選択されていません"));
+  form.statusBar()->clearMessage();
+  fixture_->Find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+  QCOMPARE(fixture_->StatusText(), QStringLiteral("会議室が選択されていません"));
 
   // A row was selected, but the double click below the rows selects none.
   ClickRow(Rooms(), 0);

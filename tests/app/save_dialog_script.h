@@ -1,7 +1,9 @@
 #pragma once
 // Answers the reports' save dialogs from a script instead of a modal dialog,
 // keeping for each run the dialog, the folder it would open in and its type
-// settings. An empty answer, or none left, is a cancel.
+// settings. An empty answer, or none left, is a cancel. An answer that the
+// dialog's owner turns down keeps the dialog open, as on screen: the next
+// answer is given in the same run.
 
 #include <deque>
 #include <string>
@@ -37,12 +39,18 @@ class SaveDialogScript {
   bool Run(TTextSaveDialog& dialog) {
     runs_.push_back({dialog.objectName().toStdString(), dialog.InitialDir(), dialog.DefaultExt(), dialog.Filter(),
                      dialog.AutoExtChange(), dialog.Preview()});
-    if (answers_.empty()) return false;
-    std::string answer = answers_.front();
-    answers_.pop_front();
-    if (answer.empty()) return false;
-    dialog.SetFileName(answer);
-    return true;
+    const std::string before = dialog.FileName();
+    while (!answers_.empty()) {
+      std::string answer = answers_.front();
+      answers_.pop_front();
+      if (answer.empty()) break;
+      dialog.SetFileName(answer);
+      bool canClose = true;
+      if (dialog.OnCanClose) dialog.OnCanClose(&dialog, canClose);
+      if (canClose) return true;
+    }
+    dialog.SetFileName(before);
+    return false;
   }
 
   ScriptedPrompts& prompts_;

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/detail_list_window.h"
@@ -85,6 +87,8 @@ class SpaceMapWindowTest : public QObject {
   void clickSelectsTheLogsRowInAnyOrder();
   void doubleClickOpensTheLogsDetail();
   void resizingLaysTheMapOutAgain();
+  void escClosesTheMap();
+  void savedPictureHasNoSelectionOutline();
   void tipNamesTheLogAsTheListShowsIt();
   void savedPicturesArePngAndSvg();
   void coreSvgDrawsTheSameMap();
@@ -104,7 +108,7 @@ void SpaceMapWindowTest::init() {
   MakeFolder(*dir_ / "bin/");
   prompts_ = std::make_unique<ScriptedPrompts>();
   clock_ = std::make_unique<FixedClock>(MakeDateTime(2001, 2, 3, 4, 5, 6));
-  list_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_, *dir_ / "bin/"});
+  list_ = std::make_unique<TForm3>(ReportWindowSetup{*prompts_, *clock_});
   list_->SetCaption(Sjis("FABC FXYZ "));
   list_->AddRows(SampleRows());
   list_->show();
@@ -170,13 +174,14 @@ void SpaceMapWindowTest::clickSelectsTheLogsRowInAnyOrder() {
 }
 
 // On the fixture store: the detail window of the log under the double click,
-// with its room and compaction date as the list has them.
+// with its room and compaction date as the list has them, over the map and
+// kept above it; the analysis's text has left the status bar by then.
 void SpaceMapWindowTest::doubleClickOpensTheLogsDetail() {
   WindowFixture fixture;
   SampleStore store = fixture.WriteSampleStore();
   TForm1& form = fixture.Start();
   // The list lives apart from the main window, which the fixture destroys.
-  TForm3 list(ReportWindowSetup{fixture.prompts, fixture.clock, fixture.executableFolder});
+  TForm3 list(ReportWindowSetup{fixture.prompts, fixture.clock});
   form.UseReportWindows(&list, nullptr);
 
   DetailRow log = Log("FXYZ", "MES_01.LOG", "雑談", 10, "99/12/31");
@@ -188,21 +193,52 @@ void SpaceMapWindowTest::doubleClickOpensTheLogsDetail() {
   map.resize(600, 400);
   QVERIFY(QTest::qWaitForWindowExposed(&map));
 
-  QString shownFile, shownRoom, report;
+  QString shownFile, shownRoom, report, status;
+  QWindow* above = nullptr;
+  QPoint centre;
   WhenModalOpens(&map, [&](QWidget& modal) {
     auto* detail = qobject_cast<TForm2*>(&modal);
     if (detail == nullptr) return;
     shownFile = detail->StaticText1()->text();
     shownRoom = detail->StaticText2()->text();
     report = detail->Memo1()->toPlainText();
+    above = detail->windowHandle()->transientParent();
+    centre = detail->geometry().center();
+    status = fixture.StatusText();
     detail->accept();
   });
   DoubleClick(map.MapView, CentreOf(RectOf(*map.MapView, "FXYZ MES_01.LOG")));
+  QCOMPARE(above, map.windowHandle());
+  QVERIFY2((centre - map.geometry().center()).manhattanLength() < 40,
+           qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+  QCOMPARE(status, QString());
+  // Opened from the main window, it is above the main window again.
+  QCOMPARE(fixture.form2->windowHandle()->transientParent(), form.windowHandle());
   QCOMPARE(shownFile, QStringLiteral(" ") + FromNative(store.fxyz + "MES_01.LOG"));
   QCOMPARE(shownRoom, QStringLiteral(" 雑談"));
   QVERIFY2(report.contains(QStringLiteral("最終コンパクト化： 99/12/31")), qPrintable(report));
   QCOMPARE(fixture.prompts.Log(), QStringList());
   form.UseReportWindows(nullptr, nullptr);
+}
+
+void SpaceMapWindowTest::escClosesTheMap() {
+  TSpaceMapForm& map = OpenMap();
+  QVERIFY(QTest::qWaitForWindowActive(&map));
+  QTest::keyClick(&map, Qt::Key_Escape);
+  QVERIFY(!map.isVisible());
+}
+
+// The outline marks the log selected on screen; a saved picture is the map alone.
+void SpaceMapWindowTest::savedPictureHasNoSelectionOutline() {
+  TSpaceMapForm& map = OpenMap();
+  const MapRect rect = RectOf(*map.MapView, "FXYZ MES_01.LOG");
+  QTest::mouseClick(map.MapView, Qt::LeftButton, {}, CentreOf(rect));
+  QVERIFY(map.MapView->SelectedRow() >= 0);
+  const QPoint onOutline(static_cast<int>(rect.x + rect.width / 2), static_cast<int>(rect.y + 1.5));
+  const QColor fill = map.MapView->grab().toImage().pixelColor(CentreOf(rect));
+  QVERIFY(map.MapView->grab().toImage().pixelColor(onOutline) != fill);
+  map.WritePicture(*dir_ / "selected.png", false);
+  QCOMPARE(QImage(FromNative(*dir_ / "selected.png"), "PNG").pixelColor(onOutline), fill);
 }
 
 void SpaceMapWindowTest::resizingLaysTheMapOutAgain() {
@@ -254,11 +290,18 @@ void SpaceMapWindowTest::savedPicturesArePngAndSvg() {
   const MapColour colour = page.scale.ColourOf(map.MapView->Rows()[biggest.row]);
   QCOMPARE(png.pixelColor(CentreOf(biggest.rect)), QColor(colour.red, colour.green, colour.blue));
 
-  // A folder that is not there: the error box, and nothing written.
+  // The name's extension wins over the type chosen.
+  map.SaveDialog->SetFilterIndex(2);
+  dialogs.Answer(*dir_ / "typed.png");
+  map.SaveButton->click();
+  QVERIFY(ReadBytes(*dir_ / "typed.png").starts_with("\x89PNG"));
+
+  // A folder that is not there: told while the dialog stays open, and nothing written.
   dialogs.Answer(*dir_ / "missing/map.png");
   map.SaveButton->click();
-  QCOMPARE(prompts_->Log().size(), 1);
-  QVERIFY(prompts_->Log()[0].startsWith(QStringLiteral("error:")));
+  QCOMPARE(prompts_->Log().size(), 2);
+  QVERIFY(prompts_->Log()[1].startsWith(QStringLiteral("message:") + FromNative(*dir_ / "missing/map.png")));
+  QVERIFY(!QFileInfo::exists(FromNative(*dir_ / "missing")));
 }
 
 // The SVG that the core writes without Qt, drawn by Qt's renderer: each log

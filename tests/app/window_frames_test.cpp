@@ -1,6 +1,7 @@
 // What only real window frames show, on a private X display with openbox:
 // the main window's stored position is its frame's top-left corner, kept
-// over several starts, and the modal windows cannot be minimised away.
+// over several starts, the modal windows cannot be minimised away, and the
+// detail window opened from the map shows above the map.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,9 +12,11 @@
 
 #include <cstdio>
 
+#include "app/application_name.h"
 #include "app/condition_dialog.h"
 #include "app/detail_list_window.h"
 #include "app/modal_windows.h"
+#include "app/space_map_window.h"
 #include "settings/settings_file.h"
 #include "window_fixture.h"
 #include "x_session.h"
@@ -86,6 +89,7 @@ class WindowFramesTest : public QObject {
   void modalWindowsHaveNeitherMinimiseNorMaximise_data();
   void modalWindowsHaveNeitherMinimiseNorMaximise();
   void aModalWindowMinimisedAllTheSameComesBack();
+  void detailWindowFromTheMapShowsAboveTheMap();
 };
 
 void WindowFramesTest::storedCornerIsTheFramesAndStaysOverThreeStarts_data() {
@@ -118,6 +122,10 @@ void WindowFramesTest::mainWindowMinimisesButDoesNotMaximise() {
   fixture.registry.installed = false;
   TForm1& form = fixture.Start();
   QVERIFY(WaitForFrame(form));
+  // The class of the program's windows is its name, without a blank.
+  const QString wmClass = session->Run(
+      QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(form.winId()), QStringLiteral("WM_CLASS")});
+  QVERIFY2(wmClass.trimmed().endsWith(QStringLiteral(", \"Tessik\"")), qPrintable(wmClass));
   QStringList actions = QueryFrame(*session, form.winId()).allowedActions;
   QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions.join(' ')));
   QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
@@ -145,8 +153,7 @@ void WindowFramesTest::modalWindowsHaveNeitherMinimiseNorMaximise() {
   std::unique_ptr<QDialog> owned;
   QDialog* dialog = fixture.form2.get();
   if (window == QStringLiteral("detail list"))
-    owned =
-        std::make_unique<TForm3>(ReportWindowSetup{fixture.prompts, fixture.clock, fixture.executableFolder}, &form);
+    owned = std::make_unique<TForm3>(ReportWindowSetup{fixture.prompts, fixture.clock}, &form);
   else if (window == QStringLiteral("conditions"))
     owned = std::make_unique<TForm4>(&form);
   else if (window == QStringLiteral("message box"))
@@ -212,6 +219,51 @@ void WindowFramesTest::aModalWindowMinimisedAllTheSameComesBack() {
   QVERIFY2(back, "the minimised window and the main window stay off screen");
 }
 
+// The map's double click opens the detail window above the map; the main
+// window and the detail list, which it was first made for, stay below the
+// map. Typed anew for its new owner, it still has no minimise button.
+void WindowFramesTest::detailWindowFromTheMapShowsAboveTheMap() {
+  WindowFixture fixture;
+  SampleStore store = fixture.WriteSampleStore();
+  TForm1& form = fixture.Start();
+  QVERIFY(WaitForFrame(form));
+  TForm3 list(ReportWindowSetup{fixture.prompts, fixture.clock}, &form);
+  form.UseReportWindows(&list, nullptr);
+  DetailRow log;
+  log.Forum = "FXYZ";
+  log.FileLabel = "FXYZ MES_01.LOG";
+  log.LastCompaction = "99/12/31";
+  log.ClusterSize = 4096;
+  log.FileSize = 100000;
+  log.Path = store.fxyz + "MES_01.LOG";
+  list.AddRows({log});
+  list.show();
+  QVERIFY(WaitForFrame(list));
+  list.BitBtn3Click();
+  TSpaceMapForm& map = *list.MapForm;
+  QVERIFY(WaitForFrame(map) && WaitUntilActive(map));
+
+  QStringList stacking, actions;
+  bool framed = false;
+  WhenModalOpens(&map, [&](QWidget& modal) {
+    framed = WaitForFrame(modal, false) && WaitUntilActive(modal);
+    const QString ids =
+        session->Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    for (QWidget* window : std::initializer_list<QWidget*>{&form, &list, &map, &modal})
+      stacking << QString::number(ids.indexOf(QStringLiteral("0x") + QString::number(window->winId(), 16)));
+    actions = QueryFrame(*session, modal.winId()).allowedActions;
+    session->Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  });
+  map.OnOpenLog(log);
+  form.UseReportWindows(nullptr, nullptr);
+  QVERIFY(framed);
+  // Bottom to top: the main window and the list below the map, the detail window on top.
+  QVERIFY2(stacking[0].toInt() < stacking[2].toInt() && stacking[1].toInt() < stacking[2].toInt() &&
+               stacking[2].toInt() < stacking[3].toInt(),
+           qPrintable(stacking.join(' ')));
+  QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions.join(' ')));
+}
+
 // The private display is started before the application, which connects to
 // it. Only a machine without the X programs skips the tests; one whose X
 // server or window manager does not come up fails them.
@@ -231,6 +283,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication application(argc, argv);
+  NameTheApplication();
   KeepModalWindowsOnScreen(application);
   WindowFramesTest test;
   return QTest::qExec(&test, argc, argv);

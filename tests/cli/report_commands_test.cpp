@@ -6,6 +6,7 @@
 #include "fixtures/demo_store.h"
 #include "fixtures/log_builder.h"
 #include "fixtures/store_builder.h"
+#include "support/child_process.h"
 #include "text/codec.h"
 
 namespace tessik {
@@ -73,6 +74,20 @@ TEST_F(ReportCommandsTest, SavedReportsAreShiftJisWithCrLf) {
   EXPECT_EQ(saved.substr(0, 26), "+++ 2001/02/03 04:05:06" + Sjis(" 現"));
   EXPECT_NE(saved.find(Sjis("\r\nPATIO\\日記\r\n")), std::string::npos);
   EXPECT_EQ(saved.substr(saved.size() - 17), "\r\n\r\n -- end -- \r\n");
+}
+
+// The host's files are only read: -o into the host's folder or the log
+// folder is refused before any work, and nothing there changes.
+TEST_F(ReportCommandsTest, NeverWritesIntoTheHostsFolders) {
+  const std::string log = store.LogFolder() + "fxyz/MES_01.LOG";
+  for (const std::string& output : {log, store.HostFolder() + "report.txt", store.LogFolder() + "fxyz/new.LOG"}) {
+    ProcessResult run = Cli({"details", "FXYZ", "-o", output});
+    EXPECT_EQ(run.status, 1) << output;
+    EXPECT_NE(run.err.find("Tarvello 97本体フォルダとログフォルダには保存できません"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(log), compacted);
+  EXPECT_EQ(testing::NamesIn(store.LogFolder() + "fxyz"), (std::vector<std::string>{"MES_01.LOG", "MES_02.LOG"}));
+  EXPECT_EQ(testing::NamesIn(store.HostFolder()), (std::vector<std::string>{"FLIST.DAT", "Global.Dat", "LOG"}));
 }
 
 TEST_F(ReportCommandsTest, ConditionsAndTheirMessages) {

@@ -254,6 +254,37 @@ TEST(LogFolderChoice, PersonalFolderDecisions) {
   }
 }
 
+// A cancelled browse of the personal folder is no choice of an empty one:
+// the field, which the settings keep, stays as it was.
+TEST(PersonalFolderBrowse, CancelKeepsTheField) {
+  ModelFixture fixture;
+  fixture.WriteSampleStore();
+  const std::string personal = testing::PersonalFolder(fixture.dir / "drive_c/");
+  ProgramModel& model = fixture.Start({.personal = Sjis("C:\\mine\\logs")});
+  model.BrowseForPersonalFolder();
+  EXPECT_EQ(model.PersonalFolderText(), "C:\\mine\\logs");
+  EXPECT_EQ(model.SettingsToWrite(0, 0).personal, "C:\\mine\\logs");
+  fixture.user.AnswerFolder(fixture.store.LogFolder());
+  model.BrowseForPersonalFolder();
+  EXPECT_EQ(model.PersonalFolderText(), fixture.store.LogFolder());
+  EXPECT_EQ(fixture.user.Log(), (Texts{kBrowse, kBrowse}));
+  // The browser opened at the folder the field named.
+  EXPECT_EQ(fixture.user.BrowseStarts(), (Texts{personal, personal}));
+}
+
+// Each browser opens at the folder it would change: the host folder, the
+// personal folder, else the log folder shown.
+TEST(FolderBrowsers, OpenAtTheCurrentFolders) {
+  ModelFixture fixture;
+  fixture.WriteSampleStore();
+  ProgramModel& model = fixture.Start();
+  model.BrowseForHostFolder();
+  model.BrowseForPersonalFolder();
+  model.ChangeLogFolderChoice(LogFolderChoice::kPersonal);
+  EXPECT_EQ(fixture.user.BrowseStarts(),
+            (Texts{fixture.store.HostFolder(), fixture.store.LogFolder(), fixture.store.LogFolder()}));
+}
+
 TEST(LogFolderChoice, SharedWithoutASharedFolderEmptiesBothLists) {
   ModelFixture fixture;
   fixture.registry.installed = false;
@@ -289,8 +320,8 @@ TEST(LogFolderChoice, PersonalFolderButtonOnlyFillsTheField) {
   EXPECT_EQ(fixture.GoCommands(), Texts{"FMINE"});
   EXPECT_EQ(fixture.view.changes, Texts{"folders"});
 
-  model.BrowseForPersonalFolder();
-  EXPECT_EQ(model.PersonalFolderText(), "");
+  model.BrowseForPersonalFolder();  // cancelled
+  EXPECT_EQ(model.PersonalFolderText(), other + "/");
   EXPECT_EQ(fixture.user.Log(), (Texts{kBrowse, kBrowse}));
 }
 

@@ -153,5 +153,54 @@ TEST(ReplaceFile, FileThatCannotBeWrittenIsNotReplaced) {
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"file.txt"});
 }
 
+// The check says what ReplaceFile would meet, and leaves no file behind.
+TEST(CheckReplaceable, AnswersAsTheWriteWould) {
+  TempDir dir;
+  WriteBytes(dir / "old.txt", "old");
+  testing::MakeFolder(dir / "folder");
+  ASSERT_EQ(::symlink("old.txt", (dir / "link").c_str()), 0);
+  struct Case {
+    std::string path;
+    bool writable;
+    bool replaces = false;
+  };
+  const std::string longName(250, 'n');
+  for (const Case& c :
+       {Case{dir / "new.txt", true}, Case{dir / "old.txt", true, true}, Case{dir / "link", true, true},
+        Case{dir / "folder", false}, Case{dir / "missing/new.txt", false}, Case{dir / "old.txt/new.txt", false},
+        // The temporary name is longer than the name itself.
+        Case{dir / longName, false}}) {
+    bool threw = false;
+    try {
+      EXPECT_EQ(CheckReplaceable(c.path), c.replaces) << c.path;
+    } catch (const Error& e) {
+      threw = true;
+      EXPECT_NE(std::string(e.what()).find(dir.path()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(threw, !c.writable) << c.path;
+  }
+  EXPECT_EQ(ReadBytes(dir / "old.txt"), "old");
+  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"folder", "link", "old.txt"}));
+}
+
+TEST(CheckReplaceable, FileOrFolderThatCannotBeWritten) {
+  TempDir dir;
+  WriteBytes(dir / "open/file.txt", "old");
+  WriteBytes(dir / "closed/file.txt", "old");
+  ::chmod((dir / "open/file.txt").c_str(), 0444);
+  ::chmod((dir / "open").c_str(), 0777);
+  ::chmod((dir / "closed").c_str(), 0555);
+  ::chmod(dir.path().c_str(), 0777);
+  for (const std::string& path : {dir / "open/file.txt", dir / "closed/new.txt"}) {
+    const std::string error = testing::ErrorInChild([&] {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return;
+      CheckReplaceable(path);
+    });
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+  ::chmod((dir / "closed").c_str(), 0755);
+  EXPECT_EQ(NamesIn(dir / "closed"), std::vector<std::string>{"file.txt"});
+}
+
 }  // namespace
 }  // namespace tessik

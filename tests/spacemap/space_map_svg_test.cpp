@@ -48,7 +48,14 @@ TEST(SpaceMapSvg, RectanglesTipsAndTheLabelsThatFit) {
   // One tip per log with area; the log without gain is only counted.
   EXPECT_EQ(Count(svg, "<title>"), 3u);
   EXPECT_EQ(Count(svg, "MES_04.LOG"), 0u);
-  EXPECT_NE(svg.find(">MES_01.LOG *</text>"), std::string::npos);
+  // The map's own mark for duplicated or unsorted articles ("*" is the gain's).
+  EXPECT_NE(svg.find(">MES_01.LOG !</text>"), std::string::npos);
+  EXPECT_EQ(svg.find(" *<"), std::string::npos);
+  EXPECT_NE(svg.find("! 重複・順序の乱れあり"), std::string::npos);
+  EXPECT_NE(svg.find("! 重複、またはｿｰﾄされていない部分あり"), std::string::npos);
+  // The fixed age bands, named.
+  for (const char* band : {">1年未満<", ">1～5年<", ">5～10年<", ">10～20年<", ">20年以上<", ">(不明)<"})
+    EXPECT_NE(svg.find(band), std::string::npos) << band;
   EXPECT_NE(svg.find(">雑談</text>"), std::string::npos);
   EXPECT_NE(svg.find(">MES_03.LOG</text>"), std::string::npos);
   EXPECT_EQ(svg.find(">MES_02.LOG</text>"), std::string::npos);

@@ -37,8 +37,14 @@ bool ScriptedPrompts::ConfirmWarning(const QString& title, const QString& text) 
   return TakeFirst(confirmations_, false);
 }
 
-QString ScriptedPrompts::BrowseForFolder(const QString& title) {
+bool ScriptedPrompts::ConfirmReplace(const QString& title, const QString& text) {
+  log_ << QStringLiteral("replace:%1:%2").arg(title, text);
+  return TakeFirst(replaces_, false);
+}
+
+QString ScriptedPrompts::BrowseForFolder(const QString& title, const QString& startFolder) {
   log_ << QStringLiteral("browse:") + title;
+  browseStarts_ << startFolder;
   return TakeFirst(folders_, QString());
 }
 

@@ -14,8 +14,9 @@ void ScriptedUser::Beep(Sound sound) {
 
 void ScriptedUser::ShowMessage(std::string_view cp932Text) { log_.push_back("message:" + Cp932ToUtf8(cp932Text)); }
 
-std::string ScriptedUser::BrowseForFolder(std::string_view cp932Title) {
+std::string ScriptedUser::BrowseForFolder(std::string_view cp932Title, const std::string& startFolder) {
   log_.push_back("browse:" + Cp932ToUtf8(cp932Title));
+  browseStarts_.push_back(startFolder);
   if (folders_.empty()) return {};
   std::string folder = std::move(folders_.front());
   folders_.pop_front();

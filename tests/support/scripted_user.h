@@ -20,14 +20,17 @@ class ScriptedUser final : public Notifier, public FolderBrowser {
   void AnswerFolder(std::string folder) { folders_.push_back(std::move(folder)); }
 
   const std::vector<std::string>& Log() const { return log_; }
+  // The folder each browse opened at, in order.
+  const std::vector<std::string>& BrowseStarts() const { return browseStarts_; }
   void ClearLog() { log_.clear(); }
 
   void Beep(Sound sound) override;
   void ShowMessage(std::string_view cp932Text) override;
-  std::string BrowseForFolder(std::string_view cp932Title) override;
+  std::string BrowseForFolder(std::string_view cp932Title, const std::string& startFolder) override;
 
  private:
   std::vector<std::string> log_;
+  std::vector<std::string> browseStarts_;
   std::deque<std::string> folders_;
 };
 

@@ -72,6 +72,22 @@ bool ClickFile(QFileDialog& dialog, const QString& path) {
   return true;
 }
 
+// The names the dialog lists in its folder, sorted.
+QStringList Listed(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+  QStringList names;
+  const QModelIndex root = view->rootIndex();
+  for (int row = 0; row < view->model()->rowCount(root); ++row)
+    names << view->model()->index(row, 0, root).data().toString();
+  names.sort();
+  return names;
+}
+
+// Whether the listing comes to be `names` (the folder is read in the background).
+bool ListsThen(QFileDialog& dialog, const QStringList& names) {
+  return QTest::qWaitFor([&] { return Listed(dialog) == names; }, 3000);
+}
+
 }  // namespace
 
 class TextDialogsTest : public QObject {
@@ -400,6 +416,54 @@ class TextDialogsTest : public QObject {
     QCOMPARE(typeChanges, 0);
   }
 
+  // A name remembered from a save under another type is not offered, and
+  // so not listed under this one; each type lists its own files.
+  void ListingFollowsTheType() {
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath("map.PNG"), "png") && WriteFile(dir.filePath("map.SVG"), "svg"));
+    TTextSaveDialog owner;
+    owner.SetFilter(Sjis("PNGﾌｧｲﾙ(*.PNG)|*.PNG|SVGﾌｧｲﾙ(*.SVG)|*.SVG"));
+    owner.SetFilterIndex(2);
+    owner.SetInitialDir(dir.path().toStdString());
+    owner.SetFileName(dir.filePath("map.PNG").toStdString());
+    QStringList svg, png;
+    QString name;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      ListsThen(dialog, {"map.SVG"});
+      svg = Listed(dialog);
+      name = NameField(dialog)->text();
+      QTest::keyClick(TypeList(dialog), Qt::Key_Up);
+      ListsThen(dialog, {"map.PNG"});
+      png = Listed(dialog);
+    });
+    QCOMPARE(svg, QStringList({"map.SVG"}));
+    QCOMPARE(name, QString());
+    QCOMPARE(png, QStringList({"map.PNG"}));
+  }
+
+  // After a change of type the pane shows what the list shows selected: not
+  // a file the new type no longer lists.
+  void PreviewFollowsTheSelectionAfterATypeChange() {
+    QTemporaryDir dir;
+    QVERIFY(WriteFile(dir.filePath("report.txt"), "text") && WriteFile(dir.filePath("room.LOG"), "log"));
+    TTextSaveDialog owner;
+    owner.SetFilter(kReportFilter);
+    owner.SetPreview(true);
+    owner.SetInitialDir(dir.path().toStdString());
+    QStringList shown;
+    RunWith(owner, [&](QFileDialog& dialog) {
+      QVERIFY(ClickFile(dialog, dir.filePath("report.txt")));
+      shown << owner.PreviewPane()->toPlainText();
+      TypeList(dialog)->setCurrentIndex(2);
+      emit TypeList(dialog)->activated(2);
+      ListsThen(dialog, {"room.LOG"});
+      shown << owner.PreviewPane()->toPlainText();
+      QVERIFY(ClickFile(dialog, dir.filePath("room.LOG")));
+      shown << owner.PreviewPane()->toPlainText();
+    });
+    QCOMPARE(shown, QStringList({"text", "", "log"}));
+  }
+
   void CancelKeepsTheFileName() {
     TTextSaveDialog owner;
     owner.SetFileName(Path("kept.txt").toStdString());
@@ -408,19 +472,31 @@ class TextDialogsTest : public QObject {
     QCOMPARE(owner.FileName(), Path("kept.txt").toStdString());
   }
 
+  // The owner is asked with the file the dialog would close with, default
+  // extension and all; a folder named is entered without asking.
   void OwnerCanKeepTheDialogOpen() {
     TTextSaveDialog owner;
     owner.SetInitialDir(folder_.path().toStdString());
-    int asked = 0;
-    owner.OnCanClose = [&](QObject*, bool& canClose) { canClose = ++asked > 1; };
+    owner.SetDefaultExt("TXT");
+    QStringList asked;
+    owner.OnCanClose = [&](QObject*, bool& canClose) {
+      asked << QString::fromStdString(owner.FileName());
+      canClose = asked.size() > 1;
+    };
+    QString entered;
     const bool confirmed = RunWith(owner, [&](QFileDialog& dialog) {
-      NameField(dialog)->setText("x.txt");
+      NameField(dialog)->setText("sub");
+      static_cast<QDialog&>(dialog).accept();
+      entered = dialog.directory().absolutePath();
+      NameField(dialog)->setText("x");
       static_cast<QDialog&>(dialog).accept();
       QVERIFY(dialog.isVisible());
       static_cast<QDialog&>(dialog).accept();
     });
     QVERIFY(confirmed);
-    QCOMPARE(asked, 2);
+    QCOMPARE(entered, Path("sub"));
+    QCOMPARE(asked, QStringList({Path("sub/x.TXT"), Path("sub/x.TXT")}));
+    QCOMPARE(owner.FileName(), Path("sub/x.TXT").toStdString());
   }
 
   // A click on the box carries over to the next run of the same dialog; a

@@ -8,13 +8,21 @@
 // checked, the detail list of all their logs is mapped: the map window as
 // OUT/map-window.png, the screen around it with the tip of its biggest log as
 // OUT/map-window-tip.png, and the same rows as the core writes them without
-// Qt as OUT/map.svg. The prompts are answered from a script, so no box stops it.
+// Qt as OUT/map.svg; that list itself as OUT/detail-list-all.png. Last, the
+// windows that ask: the detail list's save dialog with the preview of a saved
+// report (OUT/save-dialog.png), the map's save dialog (OUT/map-save-dialog.png),
+// the question before a file is replaced (OUT/replace-question.png), the
+// refusal of a name in the host's folders (OUT/host-folder-refused.png), the
+// folder browser (OUT/folder-browser.png) and the program's own window for
+// the help file (OUT/help-viewer.png). The prompts of the commands are
+// answered from a script, so no box stops it.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -29,6 +37,7 @@
 #include "app/detail_window.h"
 #include "app/japanese_texts.h"
 #include "app/main_window.h"
+#include "app/qt_prompts.h"
 #include "app/qt_text.h"
 #include "app/space_map_view.h"
 #include "app/space_map_window.h"
@@ -37,6 +46,7 @@
 #include "spacemap/space_map_svg.h"
 #include "support/scripted_prompts.h"
 #include "widgets/sa_num_edit.h"
+#include "widgets/text_open_dialog.h"
 
 namespace {
 
@@ -85,6 +95,28 @@ void PointAtBiggestLog(tessik::TSpaceMapView& view) {
   QApplication::sendEvent(&view, &help);
 }
 
+// Runs `open`, which shows a modal window and waits for it; once the window
+// has been on screen a moment it is saved as `path` and closed.
+bool SaveModal(const QString& path, const std::function<void()>& open) {
+  bool saved = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    poll.stop();
+    QTimer::singleShot(600, modal, [&saved, path, modal] {
+      saved = Save(modal->grab(), path);
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else
+        modal->close();
+    });
+  });
+  poll.start(50);
+  open();
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +139,7 @@ int main(int argc, char** argv) {
   tessik::TForm1 form1(setup);
   tessik::TForm2 form2(&form1);
   form1.UseDetailWindow(&form2);
-  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock, folder}, &form1);
+  tessik::TForm3 form3(tessik::ReportWindowSetup{prompts, platform.Get().clock}, &form1);
   tessik::TForm4 form4(&form1);
   form1.UseReportWindows(&form3, &form4);
   form1.move(40, 40);
@@ -159,6 +191,7 @@ int main(int argc, char** argv) {
     form4.CheckBox3->setChecked(false);
     form4.EditEX1->SetText("0");
     WhenVisible(form3, [&] {
+      saved = Save(form3.grab(), out.absoluteFilePath(QStringLiteral("detail-list-all.png"))) && saved;
       form3.BitBtn3Click();
       tessik::TSpaceMapForm& map = *form3.MapForm;
       map.move(20, 20);
@@ -180,6 +213,42 @@ int main(int argc, char** argv) {
     form4.accept();
   });
   form1.findChild<QAction*>(QStringLiteral("J1"))->trigger();
+
+  // The windows that ask, as the program shows them: the save dialogs run for
+  // real, the questions and messages by the program's own prompts.
+  prompts.AnswerSaveDialogs([](tessik::TTextSaveDialog& dialog) { return dialog.Execute(); });
+  const std::string report = tessik::ToNative(out.absoluteFilePath(QStringLiteral("detail-list.txt")));
+  tessik::WriteReportFile(report, {"FBOOK -01-06-15 21:51- :ﾌｧｲﾙ名順", "MES_01.LOG  新刊案内"});
+  form3.TextSaveDialog1->SetFileName(report);
+  saved = SaveModal(out.absoluteFilePath(QStringLiteral("save-dialog.png")), [&] { form3.BitBtn2Click(); }) && saved;
+  form3.BitBtn3Click();
+  saved = SaveModal(out.absoluteFilePath(QStringLiteral("map-save-dialog.png")), [&] { form3.MapForm->SaveMap(); }) &&
+          saved;
+  form3.MapForm->close();
+  tessik::QtPrompts real;
+  real.SetOwner(&form1);
+  saved = SaveModal(out.absoluteFilePath(QStringLiteral("replace-question.png")),
+                    [&] {
+                      real.ConfirmReplace(QStringLiteral("名前を付けて保存"),
+                                          QStringLiteral("detail-list.txt は既に存在します。\n上書きしますか？"));
+                    }) &&
+          saved;
+  saved =
+      SaveModal(out.absoluteFilePath(QStringLiteral("host-folder-refused.png")),
+                [&] { real.ShowMessage(QStringLiteral("Tarvello 97本体フォルダとログフォルダには保存できません")); }) &&
+      saved;
+  saved = SaveModal(out.absoluteFilePath(QStringLiteral("folder-browser.png")),
+                    [&] { real.BrowseForFolder(QStringLiteral("フォルダの選択"), QDir(host).canonicalPath()); }) &&
+          saved;
+  real.ShowTextFile(QDir(QApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("Tessik.TXT")));
+  if (tessik::TTextViewer* viewer = real.Viewer()) {
+    viewer->move(20, 20);
+    QEventLoop wait;
+    QTimer::singleShot(300, &wait, &QEventLoop::quit);
+    wait.exec();
+    saved = Save(viewer->grab(), out.absoluteFilePath(QStringLiteral("help-viewer.png"))) && saved;
+    viewer->close();
+  }
 
   for (const QString& line : prompts.Log()) std::fprintf(stderr, "%s\n", qPrintable(line));
   return saved ? 0 : 1;
